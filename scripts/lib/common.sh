@@ -1,0 +1,45 @@
+# Sourced by every script: where things are, set-up, and building.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$root/build
+stage=$build/stage
+
+say() { printf '== %s\n' "$*" >&2; }
+
+# Firebird is installed for i386 only: its amd64 and i386 engines cannot stand side by side.
+packages=(
+    cmake ninja-build g++-mingw-w64-i686-posix googletest
+    wine wine32:i386 wine64 xvfb xauth locales fonts-liberation
+    libfbclient2:i386 firebird3.0-server-core:i386 firebird3.0-utils:i386 firebird-dev:i386
+    wine64-tools libwine-dev:i386 gcc-multilib
+    clang libclang-rt-14-dev clang-format
+)
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        say "This is not Debian, so nothing is installed. The build needs: ${packages[*]}"
+        return
+    fi
+    local package missing=()
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    say "Installing ${missing[*]}"
+    as_root dpkg --add-architecture i386
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
+}
+
+# build_preset PRESET [TARGET...]
+build_preset() {
+    local preset=$1
+    shift
+    [ -f "$build/$preset/build.ninja" ] || (cd "$root" && cmake --preset "$preset" >/dev/null)
+    cmake --build "$build/$preset" ${1:+--target "$@"}
+}
