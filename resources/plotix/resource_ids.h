@@ -1,0 +1,152 @@
+#pragma once
+
+/// The numbers of the main library's resources. They are macros because the resource compiler reads them too.
+
+// Commands: the host passes the number of a menu item or toolbar button to LIBRARYENTRY.
+#define IDM_OBJECT 1
+#define IDM_CONSTRUCT_3D 2
+#define IDM_BASE_EDITOR 3
+#define IDM_CONVERT_OLD_OBJECTS 4
+#define IDM_SETTINGS 5
+#define IDM_CHANGE_LEVEL 6
+
+// Menus and toolbars. A toolbar's caption is the string of the same number.
+#define IDR_MENU 7000
+#define IDR_MENU_WITHOUT_3D 6999
+#define IDR_TOOLBAR 3000
+#define IDR_TOOLBAR_WITHOUT_3D 2999
+
+// The bitmap of a command is the first number of its size plus the command's number.
+#define IDB_COMMANDS_16 1000
+#define IDB_COMMANDS_24 2000
+#define IDB_COMMANDS_32 3000
+#define IDB_COMMANDS_48 4000
+
+// Controls of several dialogs
+#define IDC_STATIC (-1)
+#define IDC_HELP_BUTTON 3
+
+// The object dialog
+#define IDD_OBJECT 7001
+#define IDC_SEPARATOR 7001
+#define IDC_TREE 7002
+#define IDC_POSITION 7006
+#define IDC_SHOW_GRID 7007
+#define IDC_FIND_TEXT 7008
+#define IDC_FIND 7009
+#define IDC_RELATIVE_LEVEL 7015
+#define IDC_ABSOLUTE_LEVEL 7016
+#define IDC_IN_SPECIFICATION 7018
+#define IDC_OTHER_PROJECTIONS 7019
+#define IDC_PROPORTIONAL 7023
+#define IDC_ADD_BASE 7024
+#define IDC_REMOVE_BASE 7025
+#define IDC_MOVE_BASE_UP 7026
+#define IDC_MOVE_BASE_DOWN 7027
+#define IDC_PREVIEW 7028
+#define IDC_PROJECTION_FRONT 7029
+#define IDC_PROJECTION_LEFT 7030
+#define IDC_PROJECTION_TOP 7031
+#define IDC_PROJECTION_RIGHT 7032
+#define IDC_PROJECTION_BACK 7033
+#define IDC_PLACEMENT_MODE 7034
+#define IDC_PLACEMENT_ICON 7035
+#define IDC_VIEW_SCALED 7036
+#define IDC_VIEW_SIMPLIFIED 7037
+#define IDC_VIEW_GOST 7038
+#define IDC_IMAGE 7040
+#define IDC_DESCRIPTION 7041
+#define IDC_LENGTH_LABEL 7042
+#define IDC_WIDTH_LABEL 7043
+#define IDC_HEIGHT_LABEL 7044
+#define IDC_LENGTH 7059
+#define IDC_WIDTH 7060
+#define IDC_HEIGHT 7061
+
+// The progress window
+#define IDD_PROGRESS 6003
+#define IDC_PROGRESS_BAR 6000
+
+// The 3D construction dialog
+#define IDD_CONSTRUCT_3D 7040
+#define IDC_3D_EXPORT 4
+#define IDC_3D_LIST_FRAME 7039
+#define IDC_3D_PREVIEW 7045
+
+// The settings dialog
+#define IDD_SETTINGS 7066
+#define IDC_BASE_FOLDER 7062
+#define IDC_BROWSE 7063
+
+// Icons
+#define IDI_ADD_BASE 7014
+#define IDI_REMOVE_BASE 7015
+#define IDI_MOVE_DOWN 7016
+#define IDI_FIND 7017
+#define IDI_SHOW_GRID 7018
+#define IDI_MOVE_UP 7019
+#define IDI_PROPORTIONAL 7020
+#define IDI_PROJECTION_TOP 7021
+#define IDI_PROJECTION_RIGHT 7022
+#define IDI_PROJECTION_FRONT 7023
+#define IDI_PROJECTION_LEFT 7024
+#define IDI_PROJECTION_BACK 7025
+#define IDI_PLACEMENT 7027
+#define IDI_VIEW_SCALED 7033
+#define IDI_VIEW_SIMPLIFIED 7034
+#define IDI_VIEW_GOST 7035
+#define IDI_IMAGE 7044
+#define IDI_DESCRIPTION 7045
+#define IDI_OBJECT_DIALOG 7046
+#define IDI_CONSTRUCT_3D_DIALOG 7047
+#define IDI_SETTINGS_DIALOG 7067
+
+// Bitmaps
+#define IDB_TREE_IMAGES 6000
+#define IDB_HINT_STRETCH 7037
+#define IDB_HINT_ROTATE 7038
+#define IDB_NO_DRAWING 7040
+#define IDB_NO_BASE 7041
+
+// Cursors over hot points
+#define IDCUR_ROTATE 7028
+#define IDCUR_MOVE 7031
+#define IDCUR_STRETCH 7032
+
+// Strings
+#define IDS_MODE_POINT 7026
+#define IDS_MODE_POINT_AND_ANGLE 7027
+#define IDS_MODE_TWO_POINTS 7028
+#define IDS_MODE_EDIT 7029
+#define IDS_NO_ACTIVE_SHEET 7030
+#define IDS_TIP_LEFT 7032
+#define IDS_TIP_RIGHT 7033
+#define IDS_TIP_TOP 7034
+#define IDS_TIP_FRONT 7035
+#define IDS_TIP_BACK 7036
+#define IDS_TIP_PROPORTIONAL 7037
+#define IDS_TIP_ADD_BASE 7038
+#define IDS_TIP_REMOVE_BASE 7039
+#define IDS_TIP_VIEW_SCALED 7040
+#define IDS_TIP_VIEW_SIMPLIFIED 7041
+#define IDS_TIP_VIEW_GOST 7042
+#define IDS_TIP_MOVE_UP 7043
+#define IDS_TIP_MOVE_DOWN 7044
+#define IDS_TIP_FIND 7045
+#define IDS_TIP_SHOW_GRID 7046
+#define IDS_NO_PDF_VIEWER 7048
+#define IDS_NO_JPG_VIEWER 7049
+#define IDS_TIP_DESCRIPTION 7050
+#define IDS_TIP_IMAGE 7051
+#define IDS_STEEL_STRUCTURES 7052
+#define IDS_CHOOSE_EXPORT_FOLDER 7054
+#define IDS_PRODUCT_CAPTION 7055
+#define IDS_CHOOSE_BASE_FOLDER 7057
+#define IDS_WRONG_PATH 7058
+#define IDS_CONVERT_OLD_OBJECTS 7059
+#define IDS_BASE_ALREADY_LOADED 7060
+#define IDS_NOTHING_SELECTED 7062
+#define IDS_LEVEL_INCREMENT 7063
+#define IDS_LEVEL 7064
+#define IDS_CHANGE_LEVEL 7065
+#define IDS_LEVEL_OUT_OF_RANGE 7066
