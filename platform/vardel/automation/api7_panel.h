@@ -28,7 +28,8 @@ struct IControl : IDispatch {
     VARDEL_UNUSED_SLOTS(14, 15)
     virtual HRESULT STDMETHODCALLTYPE SetId(long id) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetId(long* id) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetEnabled(VARIANT_BOOL enabled) = 0;
+    /// Whether the value counts as one that the user entered.
+    virtual HRESULT STDMETHODCALLTYPE SetEntered(VARIANT_BOOL entered) = 0;
     VARDEL_UNUSED_SLOTS(19)
     virtual HRESULT STDMETHODCALLTYPE SetValue(VARIANT value) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetValue(VARIANT* value) = 0;
