@@ -83,5 +83,6 @@ private:
     bool OnNotify(LPARAM lParam);
 
     std::vector<MapEntry> m_map;
+    bool m_subclassed = false;
     bool m_owned = false;
 };
