@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,7 @@ std::vector<Window> OpenWindows();
 
 /// Waits for a visible, enabled top-level window of this thread with this caption.
 Window WaitForWindow(const std::wstring& caption);
+/// The same for any other mark; `what` names the window in a failure.
+Window WaitForWindow(const std::function<bool(const Window&)>& matches, const std::wstring& what);
 
 } // namespace driver

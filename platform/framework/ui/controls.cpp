@@ -40,7 +40,7 @@ void CEdit::SelectAll() const
 
 int CComboBox::AddString(const CString& text, LPARAM data) const
 {
-    const int index = Send(CB_ADDSTRING, 0, text.c_str());
+    const int index = Send(CB_ADDSTRING, 0, text.GetString());
     if (index >= 0)
         Send(CB_SETITEMDATA, index, data);
     return index;
@@ -83,7 +83,7 @@ TextSelection CComboBox::GetEditSel() const
 
 int CListBox::AddString(const CString& text) const
 {
-    return Send(LB_ADDSTRING, 0, text.c_str());
+    return Send(LB_ADDSTRING, 0, text.GetString());
 }
 
 void CListBox::DeleteString(int index) const
@@ -157,7 +157,7 @@ void CToolTipCtrl::AddTool(const WindowRef& control, const CString& text) const
     tool.uFlags = TTF_IDISHWND;
     tool.hwnd = control.GetParent().GetSafeHwnd();
     tool.uId = reinterpret_cast<UINT_PTR>(control.GetSafeHwnd());
-    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    tool.lpszText = const_cast<wchar_t*>(text.GetString());
     Send(TTM_ADDTOOLW, 0, &tool);
 }
 

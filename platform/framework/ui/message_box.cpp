@@ -31,7 +31,7 @@ CString DescribeCurrentException()
     try {
         throw;
     } catch (const CException& error) {
-        return error.GetErrorMessage();
+        return error.GetText();
     } catch (const CString& text) {
         return text;
     } catch (const std::bad_alloc&) {
@@ -48,7 +48,7 @@ int ShowMessage(const CString& text, UINT type)
     if (!(type & MB_ICONMASK))
         type |= DefaultIcon(type);
     const HWND owner = ::GetActiveWindow();
-    return ::MessageBoxW(owner, text.c_str(), Caption().c_str(), owner ? type : type | MB_TASKMODAL);
+    return ::MessageBoxW(owner, text.GetString(), Caption().c_str(), owner ? type : type | MB_TASKMODAL);
 }
 
 void ReportCurrentException() noexcept

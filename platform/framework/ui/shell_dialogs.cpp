@@ -16,7 +16,7 @@ constexpr size_t kLongestPath = 4096;
 
 const wchar_t* NullIfEmpty(const CString& text)
 {
-    return text.IsEmpty() ? nullptr : text.c_str();
+    return text.IsEmpty() ? nullptr : text.GetString();
 }
 
 /// The texts that the dialog left in its buffer: one full path, or a folder and the names in it.
@@ -102,7 +102,7 @@ std::optional<CString> AskForFolder(HWND owner, const CString& title)
     BROWSEINFOW request{};
     request.hwndOwner = owner;
     request.pszDisplayName = displayName;
-    request.lpszTitle = title.c_str();
+    request.lpszTitle = title.GetString();
     request.ulFlags = BIF_NEWDIALOGSTYLE;
     const OwnedHandle<PIDLIST_ABSOLUTE, FreeItemList> chosen(::SHBrowseForFolderW(&request));
     if (!chosen)
@@ -116,7 +116,7 @@ bool ShellOpen(HWND owner, const CString& file, const CString& parameters, const
 {
     constexpr INT_PTR kHighestErrorCode = 32;
     const HINSTANCE result =
-        ::ShellExecuteW(owner, L"open", file.c_str(), NullIfEmpty(parameters), NullIfEmpty(workingFolder), show);
+        ::ShellExecuteW(owner, L"open", file.GetString(), NullIfEmpty(parameters), NullIfEmpty(workingFolder), show);
     return reinterpret_cast<INT_PTR>(result) > kHighestErrorCode;
 }
 

@@ -46,7 +46,7 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, HTREEITEM parent, HTREEITEM
     request.hParent = parent;
     request.hInsertAfter = after;
     request.item.mask = TVIF_TEXT;
-    request.item.pszText = const_cast<wchar_t*>(text.c_str());
+    request.item.pszText = const_cast<wchar_t*>(text.GetString());
     return reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, &request));
 }
 

@@ -54,7 +54,7 @@ CString WindowRef::GetText() const
 
 void WindowRef::SetText(const CString& text) const
 {
-    ::SetWindowTextW(m_hWnd, text.c_str());
+    ::SetWindowTextW(m_hWnd, text.GetString());
 }
 
 HFONT WindowRef::GetFont() const
