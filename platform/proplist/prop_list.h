@@ -2,18 +2,16 @@
 
 #include "platform/proplist/prop_item.h"
 
-#include <optional>
-
 /// A two-column list of named values, in collapsible groups, edited in place.
 ///
 /// Keys: the arrows, Home, End, Page Up and Page Down move; Left and Right fold a group; F2 or typing edits, Enter
 /// commits and Escape abandons; F4 or Alt+Down presses the row's button; Tab commits and leaves the list.
-/// The window's text is the selected row as "name<Tab>value", which is what a screen reader announces.
+/// The window's text is the selected row as "name<Tab>value<Tab>position/count", for a screen reader to announce.
 class CPropList : public CWnd {
 public:
     static constexpr const wchar_t* kClassName = L"PlotixPropList";
 
-    CPropList();
+    CPropList() = default;
     ~CPropList() override;
 
     /// `style` adds to WS_CHILD: WS_VISIBLE, WS_BORDER, WS_TABSTOP. The list takes its parent's font.
@@ -55,6 +53,67 @@ protected:
 private:
     friend class CPropItem;
 
+    /// A row that is not folded away.
+    struct Row {
+        CPropItem* item;
+        int depth;
+    };
+
+    // Layout and scrolling
+    void RebuildRows();
+    void AppendRows(CPropItem& item, int depth);
+    void TakeFont(HFONT font);
+    void ScrollTo(int topRow);
+    void OnVScroll(int request);
+    void OnMouseWheel(int delta);
+    int IndexOf(const CPropItem* item) const;
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int RowsPerPage() const;
+    int HeaderHeight() const { return m_showHeader ? m_rowHeight : 0; }
+    int DividerX() const;
+    RECT RowRect(int index) const;
+    RECT ButtonRect(const CPropItem& item) const;
+    CPropItem* ItemAt(POINT point) const;
+    void Refresh();
+
+    // Painting
+    void PaintHeader(const CDC& dc) const;
+    void PaintRow(const CDC& dc, int index) const;
+    void PaintName(const CDC& dc, const CPropItem& item, const RECT& cell) const;
+    void PaintButton(const CDC& dc, const CPropItem& item) const;
+    static void DrawCellText(const CDC& dc, RECT cell, const CString& text);
+
+    // Mouse and keyboard
+    void OnMouseDown(UINT message, POINT point);
+    void OnMouseUp(POINT point);
+    bool OnKey(UINT key);
+    void OnChar(wchar_t character);
+    bool OnEditorKey(MSG& message);
+    void SelectRow(int index);
+    void Expand(CPropItem& group, bool expand);
+    void PressButton();
+
+    // Editing
+    bool BeginEdit();
+    void ShowOptions(const CPropItem& item);
+    void OnOptionsNotification(UINT code);
+
     std::vector<std::unique_ptr<CPropItem>> m_items;
+    std::vector<Row> m_rows;
     CPropItem* m_selected = nullptr;
+    std::unique_ptr<CEdit> m_editor; ///< always on the selected row
+    CComboBox m_options;             ///< lends its drop-down list; the box itself is never seen
+
+    HFONT m_font = nullptr;
+    CFont m_boldFont;
+    CString m_nameTitle;
+    CString m_valueTitle;
+    int m_rowHeight = 1;
+    int m_topRow = 0;
+    int m_wheelRemainder = 0;
+    bool m_showHeader = false;
+    bool m_markModified = false;
+    bool m_shaded = false;
+    bool m_buttonPressed = false;
+    bool m_endingEdit = false;
 };
