@@ -11,7 +11,8 @@
 CPropList::~CPropList()
 {
     DestroyWindow();
-    // This fails, as it should, while another list is open. The last one leaves nothing behind for the library's unload.
+    // This fails, as it should, while another list is open. The last one leaves nothing behind for the library's
+    // unload.
     ::UnregisterClassW(kClassName, ui::ThisModule());
 }
 
@@ -192,9 +193,9 @@ void CPropList::ScrollTo(int topRow)
         EndEditItem();
     m_topRow = topRow;
     if (m_hWnd) {
-        const SCROLLINFO bar{sizeof bar,     SIF_RANGE | SIF_PAGE | SIF_POS,   0,
-                             RowCount() - 1, static_cast<UINT>(RowsPerPage()), m_topRow,
-                             0};
+        const SCROLLINFO bar{
+            sizeof bar, SIF_RANGE | SIF_PAGE | SIF_POS, 0, RowCount() - 1, static_cast<UINT>(RowsPerPage()), m_topRow,
+            0};
         ::SetScrollInfo(m_hWnd, SB_VERT, &bar, /*redraw=*/TRUE);
     }
     Refresh();

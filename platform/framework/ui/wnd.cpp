@@ -64,9 +64,9 @@ bool CWnd::CreateChild(const wchar_t* className, DWORD style, const RECT& rect, 
 {
     if (m_hWnd)
         return false;
-    const HWND window = ::CreateWindowExW(exStyle, className, L"", style | WS_CHILD, rect.left, rect.top, Width(rect),
-                                          Height(rect), parent.GetSafeHwnd(), reinterpret_cast<HMENU>(INT_PTR{id}),
-                                          ui::ThisModule(), nullptr);
+    const HWND window =
+        ::CreateWindowExW(exStyle, className, L"", style | WS_CHILD, rect.left, rect.top, Width(rect), Height(rect),
+                          parent.GetSafeHwnd(), reinterpret_cast<HMENU>(INT_PTR{id}), ui::ThisModule(), nullptr);
     return Subclass(window, /*owned=*/true);
 }
 
