@@ -1,0 +1,32 @@
+/// Small routines over the host's current document.
+#pragma once
+
+#include "objmodel/geometry/point.h"
+#include "platform/framework/text.h"
+#include "platform/vardel/constants.h"
+
+/// Makes a document current; false for 0.
+bool ActivateDocument(HostRef document);
+
+/// Makes every object of the current document, and nothing else, a member of the group.
+void AddAllObjectsToGroup(HostRef group);
+
+/// Deletes every object of the current document. Refuses, with false, unless that is a cScratchDocument.
+bool ClearCurrentDocument();
+
+/// The scale of the current view; 1 when there is no view or it has no usable scale.
+double GetViewScale();
+
+/// The text of the object's first attribute of that type; empty when it has none.
+CString GetObjectAttributeText(HostRef object, double attributeType);
+
+/// The extent of an object or a group. A null output is skipped.
+bool GetObjectRect(HostRef object, cPoint2D* corner, cPoint2D* size);
+
+/// Whose data an object carries.
+enum class Owner { Unknown, ThisLibrary, Other };
+Owner GetOwner(HostRef object);
+
+/// While the host's edit mode is on, the objects inside a macro object are changed in that object's own frame.
+bool HostEditModeOn();
+void HostEditModeOff();
