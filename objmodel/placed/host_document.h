@@ -3,7 +3,7 @@
 
 #include "objmodel/geometry/point.h"
 #include "platform/framework/text.h"
-#include "platform/vardel/constants.h"
+#include "platform/vardel/scopes.h"
 
 /// Makes a document current; false for 0.
 bool ActivateDocument(HostRef document);
@@ -14,6 +14,8 @@ void AddAllObjectsToGroup(HostRef group);
 /// Deletes every object of the current document. Refuses, with false, unless that is a cScratchDocument.
 bool ClearCurrentDocument();
 
+constexpr double kMinViewScale = 0.0001;
+
 /// The scale of the current view; 1 when there is no view or it has no usable scale.
 double GetViewScale();
 
@@ -22,6 +24,27 @@ CString GetObjectAttributeText(HostRef object, double attributeType);
 
 /// The extent of an object or a group. A null output is skipped.
 bool GetObjectRect(HostRef object, cPoint2D* corner, cPoint2D* size);
+
+/// A temporary group whose one member is a macro object.
+struct cMacroGroup {
+    host::OwnedObject group;
+    HostRef macro = 0;
+};
+
+/// Makes one out of what `draw` draws. It has no group when the host refuses any step.
+template <class Draw>
+cMacroGroup MakeMacroGroup(Draw draw)
+{
+    cMacroGroup made;
+    if (const host::GroupScope collecting{GroupKind::Temporary}) {
+        made.group = host::OwnedObject(collecting.Get());
+        if (BeginMacroObject()) {
+            draw();
+            made.macro = EndMacroObject();
+        }
+    }
+    return made.macro != 0 ? std::move(made) : cMacroGroup();
+}
 
 /// Whose data an object carries.
 enum class Owner { Unknown, ThisLibrary, Other };

@@ -139,7 +139,8 @@ public:
     void PlaceAt(double x, double y, double angle);
     void PlaceAtPoint(const cPoint2D& point, double angle) { PlaceAt(point.x, point.y, angle); }
     void MoveTo(double x, double y) { PlaceAt(x, y, GetAngle()); }
-    void MoveBy(double dx, double dy);
+    /// In the macro object's own frame.
+    bool MoveBy(double dx, double dy);
     void SetAngle(double angle) { PlaceAtPoint(GetPoint(), angle); }
     /// Where the base point is, and the angle. A null output is skipped.
     bool GetPlacement(double* x, double* y, double* angle) const;
@@ -151,7 +152,8 @@ public:
 
     /// Turns a mirroring that the host applied into the object's own.
     void CheckMirroring();
-    void MirrorHotPoints(bool mirrorDrawing);
+    /// False, with nothing changed, when the drawing is to be mirrored too and cannot be.
+    bool MirrorHotPoints(bool mirrorDrawing);
 
     // Two points (object_two_points.cpp)
 
@@ -161,8 +163,8 @@ public:
     bool SetDragPoint(double x, double y);
     /// Draws the line between the two points. It becomes the object's group and macro object.
     HostRef DrawRubberBand();
-    /// Sets the length and the angle from the two points, then draws, places and stores the object anew. When it
-    /// cannot be drawn: false, with the parameters as they were and nothing stored.
+    /// Sets the length and the angle from the two points, then draws, places and stores the object anew. When any
+    /// of that fails: false, with the object as it was and nothing stored.
     bool SetSecondPoint(double x, double y);
 
     // Hot points (object_hot_points.cpp)
@@ -210,11 +212,12 @@ public:
     bool UpdateSpecification();
 
 private:
-    /// What a stretch by a hot point changes before it is accepted.
-    struct BeforeStretch {
+    /// All that a two-point drag changes, kept so that one that fails or is cancelled can be taken back.
+    struct Snapshot {
+        ObjectBlob data;
         HostRef macro;
         HostRef group;
-        int baseHotPoint;
+        bool drawingMirrored;
     };
 
     const LayerSwitch* FindLayerSwitch(int layer) const;
@@ -227,8 +230,12 @@ private:
     HostRef TakeDrawingFromBuffer();
     /// A point of the drawing as it will lie once the object is stored.
     cPoint2D AsStored(cPoint2D point) const;
+    bool MirrorDrawing();
 
-    bool RedrawWithLength(const CString& columnName, double change);
+    Snapshot TakeSnapshot() const;
+    void Restore(Snapshot snapshot);
+    void Lengthen(const CString& columnName, double change);
+    bool DrawInScratchDocument();
 
     const cHotPoint* FindVisibleHotPoint(int visibleIndex) const;
     bool BeginStretch(int base, int end);
@@ -251,8 +258,6 @@ private:
     /// The two points, in the document's coordinates.
     cPoint2D m_dragStart;
     cPoint2D m_dragPoint;
-    /// The moving end of a stretch, and the object's angle when the stretch began.
-    int m_dragPartner = -1;
-    double m_dragAngle = 0.0;
-    std::optional<BeforeStretch> m_beforeStretch;
+    /// There while the host drags an end of a pair.
+    std::optional<Snapshot> m_beforeStretch;
 };

@@ -1,0 +1,220 @@
+#include "objmodel/placed/object.h"
+
+#include "objmodel/bases/database.h"
+#include "objmodel/expressions/expr_node.h"
+#include "objmodel/placed/environment.h"
+#include "objmodel/placed/host_document.h"
+#include "objmodel/placed/scratch_document.h"
+#include "platform/framework/code_page.h"
+#include "platform/vardel/automation/object_texts.h"
+#include "platform/vardel/iterators.h"
+#include "platform/vardel/parameters.h"
+
+#include <cmath>
+
+namespace {
+
+// The attributes by which a fragment's author describes a hot point.
+constexpr double kPairKeyAttribute = 323989725558.0;
+constexpr double kNameAttribute = 321020965211.0;
+constexpr double kNumbersAttribute = 323727180200.0;
+
+/// An extent or a scale factor below this counts as none.
+constexpr double kTiny = 0.0001;
+
+HotPointType TypeOfStyle(int style)
+{
+    using enum HotPointType;
+    const auto type = static_cast<HotPointType>(style);
+    return type == PairBase || type == Plain || type == Rotation || type == PairEnd ? type : Move;
+}
+
+bool HasPartners(HotPointType type)
+{
+    return type != HotPointType::Move && type != HotPointType::Plain;
+}
+
+CString ReadTextValue(HostRef attribute)
+{
+    char text[255] = {};
+    ReadAttributeValue(attribute, 0, 0, text, sizeof text);
+    return ToWide(host::TextOf(text));
+}
+
+std::vector<double> PositiveNumbers(const CString& list)
+{
+    std::vector<double> numbers;
+    for (const CString& part : Split(list, L"|")) {
+        if (const double number = variant(part).AsDouble(); number > 0.0)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+void ApplyAttribute(HostRef attribute, cHotPoint& hotPoint)
+{
+    double type = 0.0;
+    if (!GetAttributeType(attribute, nullptr, nullptr, nullptr, nullptr, &type))
+        return;
+    if (type == kPairKeyAttribute && HasPartners(hotPoint.type))
+        ReadAttributeValue(attribute, 0, 0, &hotPoint.pairKey, sizeof hotPoint.pairKey);
+    else if (type == kNameAttribute)
+        hotPoint.name = ReadTextValue(attribute);
+    else if (type == kNumbersAttribute)
+        hotPoint.numbers = PositiveNumbers(ReadTextValue(attribute));
+}
+
+std::optional<cHotPoint> ReadHotPoint(HostRef object, const cPointParameters& point)
+{
+    const auto attributes = host::Attributes(object);
+    if (!attributes)
+        return std::nullopt;
+    const auto items = attributes.ToVector();
+
+    cHotPoint hotPoint;
+    hotPoint.point = cPoint2D(point.x, point.y);
+    hotPoint.type = items.empty() ? HotPointType::Move : TypeOfStyle(point.style);
+    for (const auto& item : items)
+        ApplyAttribute(item.attribute, hotPoint);
+    return hotPoint;
+}
+
+/// False when the group cannot be walked.
+template <class Predicate>
+bool ExcludeFromGroup(HostRef group, Predicate unwanted)
+{
+    const auto members = host::Objects(ObjectType::All, group);
+    for (const HostRef member : members.ToVector()) {
+        if (unwanted(member))
+            ExcludeObjectFromGroup(group, member);
+    }
+    return static_cast<bool>(members);
+}
+
+/// The size parameters that run along the axes of a drawing.
+struct ShownSizes {
+    int alongX;
+    int alongY;
+};
+
+constexpr ShownSizes kSizesFromAbove = {column::kLength, column::kWidth};
+
+std::optional<ShownSizes> SizesShownBy(const CString& projection)
+{
+    if (projection == L"#1")
+        return kSizesFromAbove;
+    if (projection == L"#2" || projection == L"#3")
+        return ShownSizes{column::kLength, column::kHeight};
+    if (projection == L"#4" || projection == L"#5")
+        return ShownSizes{column::kWidth, column::kHeight};
+    return std::nullopt;
+}
+
+bool IsUsableFactor(double factor)
+{
+    return std::isfinite(factor) && std::abs(factor) > kTiny;
+}
+
+void Scale(HostRef group, std::vector<cHotPoint>& hotPoints, const cPoint2D& factors)
+{
+    if (!IsUsableFactor(factors.x) || !IsUsableFactor(factors.y) ||
+        !BeginTransformation(0.0, 0.0, 0.0, factors.x, factors.y))
+        return;
+    TransformObject(group);
+    EndTransformation();
+    for (cHotPoint& hotPoint : hotPoints) {
+        hotPoint.point.x *= factors.x;
+        hotPoint.point.y *= factors.y;
+    }
+}
+
+} // namespace
+
+bool cObject::FillDrawing(HostRef group, bool measure, bool noScale)
+{
+    // The points of the whole document are deleted below, and group 0 would stand for the whole document too.
+    if (group == 0 || !cScratchDocument::IsCurrent())
+        return false;
+    m_data.hotPoints.clear();
+    m_drawingMirrored = false;
+
+    if (!ExcludeFromGroup(group, [](HostRef member) { return IsDimension(host::TypeOf(member)); }) ||
+        !CollectHotPoints() ||
+        !ExcludeFromGroup(group, [this](HostRef member) { return !IsLayerOn(GetObjectLayer(member)); }))
+        return false;
+
+    const auto fillCells = [this](const host::TextContainer& text) { return FillTableCells(text, *this); };
+    for (const HostRef member : host::Objects(ObjectType::All, group).ToVector()) {
+        host::EditObjectTexts(member, host::TypeOf(member), host::TextScope::UntilFirstChange, fillCells);
+        SetObjectLayer(member, 0);
+    }
+
+    if (m_data.columnNames.empty())
+        FitToSizes(group, measure, noScale);
+    return true;
+}
+
+bool cObject::CollectHotPoints()
+{
+    const auto objects = host::Objects(ObjectType::AllPoints);
+    if (!objects)
+        return false;
+    for (const HostRef object : objects.ToVector()) {
+        cPointParameters point;
+        if (!IsLayerOn(GetObjectLayer(object)) || host::GetParameters(object, point) != ObjectType::Point)
+            continue;
+        if (auto hotPoint = ReadHotPoint(object, point))
+            m_data.hotPoints.push_back(std::move(*hotPoint));
+        DeleteDocObject(object);
+    }
+    return true;
+}
+
+bool cObject::FillTableCells(const ComPtr<api7::IText>& container, const cObject& object)
+{
+    bool written = false;
+    for (const host::TextItem& item : host::TextItems(container)) {
+        const CString text = item.GetText();
+        cExprNode formula;
+        variant value;
+        if (text.Find(L'A') >= 0 && formula.Parse(text) && formula.Evaluate(value, object.GetParams())) {
+            item.Replace(value.AsText());
+            written = true;
+        }
+    }
+    return written;
+}
+
+void cObject::FitToSizes(HostRef group, bool measure, bool noScale)
+{
+    cPoint2D extent;
+    if (!GetObjectRect(group, nullptr, &extent))
+        return;
+    const cPoint3D sizes = GetSizes();
+    if (extent.x < kTiny)
+        extent.x = sizes.x;
+    if (extent.y < kTiny)
+        extent.y = sizes.y;
+
+    const auto takeExtentAs = [&](const ShownSizes& shown) {
+        SetParam(shown.alongX, extent.x);
+        SetParam(shown.alongY, extent.y);
+    };
+    const bool standardSymbol = m_data.projectionType == db::kStandardView;
+    const std::optional<ShownSizes> shown = SizesShownBy(m_data.projectionName);
+    if (standardSymbol)
+        takeExtentAs(kSizesFromAbove);
+    if (measure && shown)
+        takeExtentAs(*shown);
+    if (measure || noScale)
+        return;
+
+    if (standardSymbol) {
+        const double scale = cObjectEnvironment::Current().GetScale();
+        const double divisor = scale > kMinViewScale ? scale : 1.0;
+        Scale(group, m_data.hotPoints, cPoint2D(sizes.x / extent.x / divisor, sizes.y / extent.y / divisor));
+    } else if (shown) {
+        Scale(group, m_data.hotPoints,
+              cPoint2D(GetParam(shown->alongX).AsDouble() / extent.x, GetParam(shown->alongY).AsDouble() / extent.y));
+    }
+}
