@@ -1,7 +1,7 @@
 /// Small routines over the host's current document.
 #pragma once
 
-#include "objmodel/geometry/point.h"
+#include "objmodel/geometry/geometry.h"
 #include "platform/framework/text.h"
 #include "platform/vardel/scopes.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "objmodel/geometry/point.h"
+#include "objmodel/geometry/geometry.h"
+#include "objmodel/values/variant.h"
 #include "platform/framework/archive.h"
 
 #include <vector>
@@ -38,5 +39,5 @@ CArchive& operator>>(CArchive& archive, cHotPoint& hotPoint);
 
 inline bool IsValidHotPointIndex(int index, const std::vector<cHotPoint>& hotPoints)
 {
-    return index >= 0 && index < std::ssize(hotPoints);
+    return IsIndexInRange(index, hotPoints);
 }

@@ -1,5 +1,7 @@
 #include "objmodel/placed/object.h"
 
+#include "objmodel/values/literals.h"
+
 #include <algorithm>
 
 void cObject::Reset()
@@ -67,15 +69,15 @@ bool cObject::SetParamByName(const CString& name, const variant& value)
 
 void cObject::SetSizes(double length, double width, double height)
 {
-    SetParam(column::kLength, length);
-    SetParam(column::kWidth, width);
-    SetParam(column::kHeight, height);
+    SetParam(db::column::kLength, length);
+    SetParam(db::column::kWidth, width);
+    SetParam(db::column::kHeight, height);
 }
 
 cPoint3D cObject::GetSizes() const
 {
-    return cPoint3D(GetParam(column::kLength).AsDouble(), GetParam(column::kWidth).AsDouble(),
-                    GetParam(column::kHeight).AsDouble());
+    return cPoint3D(GetParam(db::column::kLength).AsDouble(), GetParam(db::column::kWidth).AsDouble(),
+                    GetParam(db::column::kHeight).AsDouble());
 }
 
 const LayerSwitch* cObject::FindLayerSwitch(int layer) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objmodel/bases/columns.h"
 #include "objmodel/placed/object_blob.h"
 #include "platform/vardel/constants.h"
 #include "platform/vardel/hot_point_interfaces.h"
@@ -14,8 +15,8 @@ struct IText;
 }
 
 namespace db {
-class cAliasSet;
-class cRecord;
+struct cAliasSet;
+struct cRecord;
 } // namespace db
 
 /// Where a two-point placement or stretch stands.

@@ -6,7 +6,6 @@ constexpr std::int32_t kVersion = 4;
 constexpr std::int32_t kFirstVersionWithMirroring = 4;
 
 // The fewest bytes that an item of each list can take, by which a count is checked before anything is allocated.
-constexpr std::size_t kMinParamSize = 4;
 constexpr std::size_t kLayerSwitchSize = 8;
 constexpr std::size_t kMinColumnNameSize = 5;
 constexpr std::size_t kMinHotPointSize = 33;
@@ -55,7 +54,7 @@ void ReadCommonFields(CArchive& archive, ObjectBlob& blob)
 {
     archive >> blob.baseId >> blob.tableNumber >> blob.projectionType >> blob.projectionName >> blob.fragment;
 
-    blob.params.assign(archive.ReadCount(kMinParamSize), variant());
+    blob.params.assign(archive.ReadCount(kMinStoredVariantSize), variant());
     for (variant& param : blob.params)
         archive >> param;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objmodel/bases/projection.h"
 #include "objmodel/placed/hot_point.h"
 #include "objmodel/values/variant.h"
 
@@ -8,6 +9,9 @@
 /// The library under whose names the host keeps our records.
 inline constexpr wchar_t kOwnerName[] = L"plotix_old";
 inline constexpr wchar_t kOwnerFile[] = L"plotix_old.vlx";
+
+/// Column name to parameter index.
+using ParamNameMap = std::map<CString, int>;
 
 /// What is drawn on the layer shows only while the parameter is not zero.
 struct LayerSwitch {
@@ -23,8 +27,8 @@ struct ObjectBlob {
     CString baseId;
     /// The n of the base's DATA_n section.
     std::int32_t tableNumber = 0;
-    std::int32_t projectionType = 0;
-    CString projectionName = L"#1";
+    std::int32_t projectionType = db::cProjection::kScaled;
+    CString projectionName = db::cProjection::kTop;
     /// The projection's fragment in the base's fragment library.
     CString fragment;
     ParamList params;

@@ -1,6 +1,6 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/bases/databases.h"
+#include "objmodel/registry/databases.h"
 #include "objmodel/placed/environment.h"
 #include "objmodel/placed/host_document.h"
 #include "objmodel/placed/scratch_document.h"
@@ -110,7 +110,7 @@ void cObject::WriteInsertionVariables(HostRef insertion) const
     // A standard symbol has its size on paper, whatever the view's scale.
     constexpr double kMinDivisor = 0.00001;
     const double scale = cObjectEnvironment::Current().GetScale();
-    const double divisor = m_data.projectionType == db::kStandardView && scale > kMinDivisor ? scale : 1.0;
+    const double divisor = m_data.projectionType == db::cProjection::kGost && scale > kMinDivisor ? scale : 1.0;
 
     const int count = GetArrayCount(variables.Get());
     for (int index = 0; index < count; ++index) {

@@ -1,6 +1,6 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/bases/database.h"
+#include "objmodel/text/text_utils.h"
 #include "objmodel/expressions/expr_node.h"
 #include "objmodel/placed/environment.h"
 #include "objmodel/placed/host_document.h"
@@ -11,6 +11,8 @@
 #include "platform/vardel/parameters.h"
 
 #include <cmath>
+
+using db::cProjection;
 
 namespace {
 
@@ -44,8 +46,8 @@ CString ReadTextValue(HostRef attribute)
 std::vector<double> PositiveNumbers(const CString& list)
 {
     std::vector<double> numbers;
-    for (const CString& part : Split(list, L"|")) {
-        if (const double number = variant(part).AsDouble(); number > 0.0)
+    for (const CString& part : SplitString(list, L"|")) {
+        if (const double number = TextToDouble(part); number > 0.0)
             numbers.push_back(number);
     }
     return numbers;
@@ -97,16 +99,16 @@ struct ShownSizes {
     int alongY;
 };
 
-constexpr ShownSizes kSizesFromAbove = {column::kLength, column::kWidth};
+constexpr ShownSizes kSizesFromAbove = {db::column::kLength, db::column::kWidth};
 
 std::optional<ShownSizes> SizesShownBy(const CString& projection)
 {
-    if (projection == L"#1")
+    if (projection == cProjection::kTop)
         return kSizesFromAbove;
-    if (projection == L"#2" || projection == L"#3")
-        return ShownSizes{column::kLength, column::kHeight};
-    if (projection == L"#4" || projection == L"#5")
-        return ShownSizes{column::kWidth, column::kHeight};
+    if (projection == cProjection::kFront || projection == cProjection::kBack)
+        return ShownSizes{db::column::kLength, db::column::kHeight};
+    if (projection == cProjection::kLeft || projection == cProjection::kRight)
+        return ShownSizes{db::column::kWidth, db::column::kHeight};
     return std::nullopt;
 }
 
@@ -200,7 +202,7 @@ void cObject::FitToSizes(HostRef group, bool measure, bool noScale)
         SetParam(shown.alongX, extent.x);
         SetParam(shown.alongY, extent.y);
     };
-    const bool standardSymbol = m_data.projectionType == db::kStandardView;
+    const bool standardSymbol = m_data.projectionType == cProjection::kGost;
     const std::optional<ShownSizes> shown = SizesShownBy(m_data.projectionName);
     if (standardSymbol)
         takeExtentAs(kSizesFromAbove);

@@ -1,6 +1,6 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/bases/databases.h"
+#include "objmodel/registry/databases.h"
 #include "objmodel/files/file_system.h"
 #include "platform/framework/format.h"
 #include "platform/framework/guard.h"
@@ -201,8 +201,8 @@ void cObject::AbandonStretch()
 
 CString cObject::GetHintText() const
 {
-    CString text = GetParam(column::kDescription).AsText();
-    if (const CString mark = GetParam(column::kMark).AsText(); !mark.IsEmpty())
+    CString text = GetParam(db::column::kDescription).AsText();
+    if (const CString mark = GetParam(db::column::kMark).AsText(); !mark.IsEmpty())
         text += Format(L" [%s]\n", mark);
     return text + Format(L"Отм. %s%.3f м", m_data.level > 0.0 ? L"+" : L"", m_data.level);
 }

@@ -1,5 +1,7 @@
 #include "objmodel/placed/object.h"
 
+#include "objmodel/text/text_utils.h"
+#include "objmodel/values/numbers.h"
 #include "platform/framework/format.h"
 
 namespace {
@@ -42,14 +44,6 @@ CString ReferenceAsText(std::wstring_view digits, const ParamList& params)
     return params[index].AsText();
 }
 
-CString WithoutBraces(std::wstring_view text)
-{
-    const std::size_t first = text.find_first_not_of(L"{}");
-    if (first == text.npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L"{}") - first + 1);
-}
-
 } // namespace
 
 CString cObject::GetSizeText() const
@@ -90,13 +84,13 @@ void cObject::GetMarkTexts(CString* mark, CString* name, bool useMarkParameter) 
     CString markText;
     CString nameText;
     if (useMarkParameter) {
-        markText = GetParam(column::kMark).AsText();
+        markText = GetParam(db::column::kMark).AsText();
     } else {
         ExpandMarkTemplate(markText, true);
         ExpandMarkTemplate(nameText, false);
     }
     if (mark)
-        *mark = WithoutBraces(markText);
+        *mark = Trim(markText, L"{}");
     if (name)
-        *name = WithoutBraces(nameText);
+        *name = Trim(nameText, L"{}");
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+enum class PlacementMode : int;
+
 /// The commands that live in folders of their own, above the application. The module hands them in.
 struct cCommands {
     void (*create3DConstruction)() = nullptr;
@@ -35,8 +37,8 @@ public:
 
     // Placing the current object (placement.cpp)
 
-    /// `mode` is what cDlgObject::GetPlacementMode reports.
-    bool RunPlacement(int mode);
+
+    bool RunPlacement(PlacementMode mode);
     void OnCursor(double x, double y, cPhantom& phantom);
     void OnPlacement(double x, double y, double angle, cPhantom& phantom);
     void OnStrain(double x, double y, cPhantom& phantom, bool moving);

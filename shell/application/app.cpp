@@ -1,0 +1,17 @@
+#include "shell/application/app.h"
+
+#include "objmodel/registry/databases.h"
+
+#include <ole2.h>
+
+bool CpxApp::InitInstance()
+{
+    OleInitialize(nullptr);
+    return cCommonApp::InitInstance();
+}
+
+int CpxApp::ExitInstance()
+{
+    Guarded([] { db::Databases().SaveList(); });
+    return cCommonApp::ExitInstance();
+}
