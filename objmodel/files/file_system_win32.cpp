@@ -51,7 +51,7 @@ std::optional<DWORD> FindAttributes(const cPath& path)
 bool DeleteEntry(const CString& path, DWORD attributes)
 {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return DeleteFileW(path.GetString());
+        return ::DeleteFileW(path.GetString());
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         for (cFindHandle search(path + L"\\*.*"); search.HasEntry(); search.Advance())
             if (!search.IsDots() && !DeleteEntry(path + L'\\' + search.GetName(), search.GetAttributes()))
@@ -87,7 +87,7 @@ bool cFileSystem::IsFolder(const cPath& path)
 
 bool cFileSystem::DeleteFile(const cPath& path)
 {
-    return DeleteFileW(path.GetFullPath().GetString());
+    return ::DeleteFileW(path.GetFullPath().GetString());
 }
 
 bool cFileSystem::CreateFolderChain(const cPath& folder)

@@ -120,7 +120,8 @@ const db::cRecord* cObject::FindBaseRecord()
     if (const db::cRecord* row = ownTable ? FindByPresentName(*ownTable, designation.AsText()) : nullptr)
         return row;
     for (const auto& table : base->tables) {
-        if (const db::cRecord* row = FindByAnyName(*table, designation.AsText(), GetParam(table->controlParam).AsText())) {
+        if (const db::cRecord* row =
+                FindByAnyName(*table, designation.AsText(), GetParam(table->controlParam).AsText())) {
             if (const auto parts = SplitString(DesignationOf(*row), kDesignationSeparator); parts.size() > 1)
                 SetParam(db::column::kDesignation, parts.front());
             return row;

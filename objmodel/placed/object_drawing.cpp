@@ -1,9 +1,9 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/registry/databases.h"
 #include "objmodel/placed/environment.h"
 #include "objmodel/placed/host_document.h"
 #include "objmodel/placed/scratch_document.h"
+#include "objmodel/registry/databases.h"
 #include "platform/vardel/automation/api7_application.h"
 #include "platform/vardel/iterators.h"
 #include "platform/vardel/parameters.h"

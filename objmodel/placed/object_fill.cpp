@@ -1,10 +1,10 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/text/text_utils.h"
 #include "objmodel/expressions/expr_node.h"
 #include "objmodel/placed/environment.h"
 #include "objmodel/placed/host_document.h"
 #include "objmodel/placed/scratch_document.h"
+#include "objmodel/text/text_utils.h"
 #include "platform/framework/code_page.h"
 #include "platform/vardel/automation/object_texts.h"
 #include "platform/vardel/iterators.h"

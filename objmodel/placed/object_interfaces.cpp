@@ -1,7 +1,7 @@
 #include "objmodel/placed/object.h"
 
-#include "objmodel/registry/databases.h"
 #include "objmodel/files/file_system.h"
+#include "objmodel/registry/databases.h"
 #include "platform/framework/format.h"
 #include "platform/framework/guard.h"
 #include "platform/framework/ui/resources.h"

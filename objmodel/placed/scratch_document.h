@@ -15,7 +15,8 @@ public:
     enum class Updates { Kept, Suspended };
 
     /// Null when the host does not open it; the current document is then still the same.
-    [[nodiscard]] static std::unique_ptr<cScratchDocument> Open(std::wstring_view name, Updates updates = Updates::Kept);
+    [[nodiscard]] static std::unique_ptr<cScratchDocument> Open(std::wstring_view name,
+                                                                Updates updates = Updates::Kept);
 
     /// Whether the host's current document is an open scratch document.
     static bool IsCurrent();

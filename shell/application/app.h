@@ -37,7 +37,6 @@ public:
 
     // Placing the current object (placement.cpp)
 
-
     bool RunPlacement(PlacementMode mode);
     void OnCursor(double x, double y, cPhantom& phantom);
     void OnPlacement(double x, double y, double angle, cPhantom& phantom);
