@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/vardel/constants.h"
+#include "standin/host/steering_automation.h"
 #include "standin/host/types/cursor_event.h"
 #include "standin/host/types/export.h"
 #include "standin/host/types/geometry.h"

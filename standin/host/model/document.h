@@ -65,12 +65,14 @@ struct Document : Entity {
     std::vector<HostRef> collectors;
 };
 
-/// A 3D model's file, opened through OpenFragmentFile. The host keeps only its name.
+/// A 3D model's file, opened through OpenFragmentFile. The host takes it for lines of text.
 struct ModelFile : Entity {
     ObjectType Type() const override { return ObjectType::Document; }
     const char* OpenAs() const override { return "model file"; }
 
     std::wstring path;
+    /// What saving it adds at its end.
+    std::string unsavedLines;
 };
 
 /// A new document with one view, made current.

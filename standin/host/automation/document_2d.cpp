@@ -1,0 +1,117 @@
+#include "platform/vardel/automation/api5_members.h"
+#include "standin/host/automation/documents.h"
+#include "standin/host/automation/raster.h"
+#include "standin/host/automation/user_data.h"
+#include "standin/host/fragments/files.h"
+
+namespace standin {
+namespace {
+
+class RasterParam : public LateBound {
+public:
+    long format = 0;
+    double scale = 1.0;
+
+private:
+    IID AlsoKnownAs() const override { return api5::raster::kIid; }
+
+    std::span<const Member> Members() const override
+    {
+        using namespace api5::raster;
+        constexpr WORD kPut = DISPATCH_PROPERTYPUT;
+        static constexpr Member kMembers[] = {
+            {kFormat, "Api5RasterParam::SetFormat", Bind<&RasterParam::SetFormat>, kPut},
+            {kScale, "Api5RasterParam::SetScale", Bind<&RasterParam::SetScale>, kPut},
+            {kColorDepth, "Api5RasterParam::SetColorDepth", Bind<&RasterParam::Ignore>, kPut},
+            {kColorSource, "Api5RasterParam::SetColorSource", Bind<&RasterParam::Ignore>, kPut},
+            {kThinLines, "Api5RasterParam::SetThinLines", Bind<&RasterParam::Ignore>, kPut},
+        };
+        return kMembers;
+    }
+
+    void SetFormat(long value) { format = value; }
+    void SetScale(double value) { scale = value; }
+    /// The painter has one way of drawing.
+    void Ignore(long) {}
+};
+
+class Document2D : public LateBound {
+public:
+    explicit Document2D(HostRef document) : m_document(document) {}
+
+private:
+    IID AlsoKnownAs() const override { return api5::document2d::kIid; }
+
+    std::span<const Member> Members() const override
+    {
+        using namespace api5::document2d;
+        static constexpr Member kMembers[] = {
+            {kSetCurrentLayer, "Api5Document2D::SetCurrentLayer", Bind<&Document2D::SetCurrentLayer>},
+            {kGetLayer, "Api5Document2D::GetLayer", Bind<&Document2D::GetLayer>},
+            {kExistObject, "Api5Document2D::ExistObject", Bind<&Document2D::ExistObject>},
+            {kGetObjectParam, "Api5Document2D::GetObjectParam", Bind<&Document2D::GetObjectParam>},
+            {kOpen, "Api5Document2D::Open", Bind<&Document2D::Open>},
+            {kClose, "Api5Document2D::Close", Bind<&Document2D::Close>},
+            {kExportRaster, "Api5Document2D::ExportRaster", Bind<&Document2D::ExportRaster>},
+            {kCreateRasterParam, "Api5Document2D::CreateRasterParam", Bind<&Document2D::CreateRasterParam>},
+        };
+        return kMembers;
+    }
+
+    long SetCurrentLayer(long number)
+    {
+        Document& document = Get<Document>(m_document);
+        const Layer& layer = EnsureLayer(document, number);
+        document.currentLayer = number;
+        return layer.ref;
+    }
+
+    long GetLayer(long number)
+    {
+        const Layer* layer = FindLayer(Get<Document>(m_document), number);
+        return layer ? layer->ref : 0;
+    }
+
+    bool ExistObject(long object) { return Find(object) != nullptr; }
+
+    bool GetObjectParam(long object, UserParam* data)
+    {
+        const auto& stored = Get<Object>(object).library;
+        Require(stored.has_value(), "not a library object");
+        Required(data).Receive(*stored);
+        return true;
+    }
+
+    bool Open(std::wstring path, bool hidden)
+    {
+        Require(!Find(m_document), "a document is open already");
+        m_document = LoadDocument(path, DocumentKind::Fragment, hidden).ref;
+        return true;
+    }
+
+    bool Close()
+    {
+        CloseDocument(Get<Document>(m_document));
+        return true;
+    }
+
+    ComPtr<RasterParam> CreateRasterParam() { return Make<RasterParam>(); }
+
+    bool ExportRaster(std::wstring path, RasterParam* parameters)
+    {
+        Require(Required(parameters).format == api5::raster::kPngFormat, "not the PNG format");
+        ExportPng(Get<Document>(m_document), parameters->scale, path);
+        return true;
+    }
+
+    HostRef m_document;
+};
+
+} // namespace
+
+ComPtr<LateBound> MakeDocument2D(HostRef document)
+{
+    return Make<Document2D>(document);
+}
+
+} // namespace standin

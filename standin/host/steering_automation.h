@@ -1,0 +1,64 @@
+/// The part of steering.h that concerns the host's automation. Its calls have names such as "CreateVardelObject",
+/// "Api5Root::CreateParam" and "ITextItem::SetText"; one that is made to fail answers with a COM error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/host/types/export.h"
+
+namespace standin {
+
+/// What the host passes to a command through API 5.
+struct CommandParameters {
+    std::vector<std::wstring> texts{};
+    long arrayType = 4;
+};
+
+/// They hold for every command until they are set again.
+STANDIN_API void SetCommandParameters(const std::optional<CommandParameters>& parameters);
+/// While locked, a 2D document reports through API 7 that it takes no library command.
+STANDIN_API void SetDocumentsLocked(bool locked);
+/// Whether a library has left the application quiet.
+STANDIN_API bool IsApplicationQuiet();
+
+// The property panel, shown while a point request that names it runs. Use it from a CursorEvent::Do.
+
+struct PanelField {
+    long id = 0;
+    /// With '&' before its access key.
+    std::wstring caption{};
+    std::wstring hint{};
+    /// As it is shown; a number has a period and three decimals.
+    std::wstring value{};
+    bool isComboBox = false;
+    std::vector<std::wstring> items{};
+    /// In pixels.
+    long width = 100;
+    bool readOnly = false;
+    /// The user entered the value, and the library has not taken that back.
+    bool entered = false;
+
+    friend bool operator==(const PanelField&, const PanelField&) = default;
+};
+
+struct PanelPage {
+    std::wstring caption{};
+    std::wstring text{};
+    /// In the order in which the user fills them.
+    std::vector<PanelField> fields{};
+
+    friend bool operator==(const PanelPage&, const PanelPage&) = default;
+};
+
+enum class PanelButton { Confirm = 1, Other = 2 };
+
+/// The panel's first visible tab. The library changes it while it handles an event, so read it again after each.
+STANDIN_API std::optional<PanelPage> ShownPanel();
+/// Enters a text into a field, or picks that item of its list, and tells the library. False when the field refuses it
+/// (a numeric one takes only numbers in its range, with either decimal mark) or the library answers with an error.
+STANDIN_API bool TypeIntoPanel(long fieldId, const std::wstring& text);
+STANDIN_API bool PressPanelButton(PanelButton button = PanelButton::Confirm);
+
+} // namespace standin
