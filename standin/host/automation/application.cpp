@@ -93,9 +93,8 @@ public:
 
     HRESULT STDMETHODCALLTYPE GetActiveDocument(IDispatch** document) override
     {
-        return ComCall("IApplication::GetActiveDocument", document, [] {
-            return ComPtr<IDocument>(FindActiveDocument() ? Make<ActiveDocument2D>() : nullptr);
-        });
+        return ComCall("IApplication::GetActiveDocument", document,
+                       [] { return ComPtr<IDocument>(FindActiveDocument() ? Make<ActiveDocument2D>() : nullptr); });
     }
 
     HRESULT STDMETHODCALLTYPE SetQuiet(long quiet) override

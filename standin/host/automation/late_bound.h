@@ -40,11 +40,14 @@ private:
                            const DISPPARAMS& parameters)
     {
         Require(parameters.cArgs == sizeof...(Parameters), "wrong number of arguments");
-        const auto arguments = [&]<std::size_t... index>(std::index_sequence<index...>) {
+        const auto arguments = [&]<std::size_t... index>(std::index_sequence<index...>)
+        {
             // Automation passes the arguments last to first.
             return std::tuple<Self&, Parameters...>(
-                static_cast<Self&>(object), FromVariant<Parameters>(parameters.rgvarg[parameters.cArgs - 1 - index])...);
-        }(std::index_sequence_for<Parameters...>());
+                static_cast<Self&>(object),
+                FromVariant<Parameters>(parameters.rgvarg[parameters.cArgs - 1 - index])...);
+        }
+        (std::index_sequence_for<Parameters...>());
         const auto run = [&] { return std::apply(function, arguments); };
         if constexpr (std::is_void_v<Result>)
             return run(), ComVariant();
