@@ -9,6 +9,12 @@
 
 template <class T>
 class ComPtr;
+class cPath;
+struct cModelColour3D;
+struct Document3D;
+struct Part3D;
+struct Placement3D;
+struct VariableCollection3D;
 
 namespace api7 {
 struct IText;
@@ -211,6 +217,24 @@ public:
     void SetInSpecification(bool on);
     /// Creates, refreshes or deletes the specification objects that are bound to the macro object.
     bool UpdateSpecification();
+
+    // 3D (object_3d_files.cpp, object_3d_component.cpp). Points are in millimetres, angles in degrees.
+
+    /// Adds the object to an assembly as one component. With a copy folder the component uses a copy of the model
+    /// there, numbered by `copyIndex`.
+    bool InsertInto3D(const cPoint2D& point, double angle, bool mirrored, Document3D* assembly,
+                      const CString& copyFolder, int copyIndex);
+    /// The mirrored part is made once for a model and a size, and then found on disk.
+    bool InsertMirrored3D(const cPoint2D& point, double angle, Document3D* assembly, const CString& copyFolder);
+    /// A part file that does not exist still gives a component.
+    bool InsertComponent3D(const cPath& partFile, const cPoint2D& point, double angle, Document3D& assembly,
+                           bool mirrored, const cModelColour3D* colour);
+    /// Sets the origin and the two axes. Mirroring swaps the object's projections "#2" and "#3" for good.
+    bool GetPlacementMatrix3D(const cPoint2D& point, double angle, Placement3D* placement, bool mirrored);
+    /// Gives each variable the number that the object has in the column of its name.
+    bool SetVariables3D(VariableCollection3D* variables) const;
+    /// The application's colours for stairs and columns come before `colour`.
+    bool SetColours3D(Part3D* part, const cModelColour3D* colour) const;
 
 private:
     /// All that a two-point drag changes, kept so that one that fails or is cancelled can be taken back.
