@@ -103,5 +103,6 @@ bool cObject::InsertMirrored3D(const cPoint2D& point, double angle, Document3D* 
     // A part made from a base copy that was not saved would keep the wrong size for good.
     if (!mirroredPartExists && resized->saved && !MakeMirroredPart(baseCopy, mirroredPart))
         return false;
-    return InsertComponent3D(mirroredPart, point, angle, *assembly, /*mirrored=*/true, resized->colour ? &*resized->colour : nullptr);
+    return InsertComponent3D(mirroredPart, point, angle, *assembly, /*mirrored=*/true,
+                             resized->colour ? &*resized->colour : nullptr);
 }

@@ -53,8 +53,9 @@ public:
         return EditorCall([&] {
             const Arguments folder{parentId, name};
             const auto found = m_session.QueryId("select ID from FOLDER where PARENTID = ? and NAME = ?", folder);
-            *folderId = found ? *found
-                              : m_session.Insert("insert into FOLDER (PARENTID, NAME) values (?, ?) returning ID", folder);
+            *folderId =
+                found ? *found
+                      : m_session.Insert("insert into FOLDER (PARENTID, NAME) values (?, ?) returning ID", folder);
         });
     }
 

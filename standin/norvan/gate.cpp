@@ -34,13 +34,13 @@ extern "C" __declspec(dllexport) const wchar_t* __stdcall nvGetLastDBError()
     return g_lastError.c_str();
 }
 
-extern "C" __declspec(dllexport) void __stdcall nvStandinFailCall(int n)
+extern "C" __declspec(dllexport) void nvStandinFailCall(int n)
 {
     g_calls = 0;
     g_failingCall = n;
 }
 
-extern "C" __declspec(dllexport) int __stdcall nvStandinCallCount()
+extern "C" __declspec(dllexport) int nvStandinCallCount()
 {
     return g_calls;
 }

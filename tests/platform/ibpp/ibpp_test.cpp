@@ -146,8 +146,8 @@ TEST_F(Ibpp, MisuseIsAnException)
 
     transaction->Commit();
     EXPECT_THROW(statement->Execute(), IBPP::Exception);
-    transaction = IBPP::TransactionFactory(database, IBPP::Access::ReadOnly, IBPP::Isolation::ReadCommitted,
-                                           IBPP::Locks::NoWait);
+    transaction =
+        IBPP::TransactionFactory(database, IBPP::Access::ReadOnly, IBPP::Isolation::ReadCommitted, IBPP::Locks::NoWait);
     transaction->Start();
     EXPECT_THAT([&] { Prepared("insert into ATTRIBUTENAME (NAME) values ('a')")->Execute(); },
                 FailsWith(HasSubstr("read-only")));

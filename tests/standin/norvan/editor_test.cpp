@@ -62,24 +62,27 @@ TEST_F(NorvanEditor, ABaseIsStoredWholeAtItsCommit)
     EXPECT_EQ(database.CountAll(), 0);
     ASSERT_TRUE(editor->CommitBase());
 
-    EXPECT_EQ(database.Row("select P.PACKETID, P.NAME, F.NAME, O.NAME, KIND, BASETYPE, MODELCHECKSUM, M.NAME, M.CONTENT, "
-                           "V.CONTENT, PROPERTIESFILEID from OBJECT O join PACKET P on P.ID = O.PACKETID "
-                           "join FOLDER F on F.ID = O.FOLDERID and F.PARENTID = P.FOLDERID "
-                           "join STOREDFILE M on M.ID = MODELFILEID join STOREDFILE V on V.ID = PREVIEWFILEID"),
-              "ДВЕРИ|Двери|Глухие|Дверь|2|DOOR|1A2B|дверь.vpm|model|picture|null");
+    EXPECT_EQ(
+        database.Row("select P.PACKETID, P.NAME, F.NAME, O.NAME, KIND, BASETYPE, MODELCHECKSUM, M.NAME, M.CONTENT, "
+                     "V.CONTENT, PROPERTIESFILEID from OBJECT O join PACKET P on P.ID = O.PACKETID "
+                     "join FOLDER F on F.ID = O.FOLDERID and F.PARENTID = P.FOLDERID "
+                     "join STOREDFILE M on M.ID = MODELFILEID join STOREDFILE V on V.ID = PREVIEWFILEID"),
+        "ДВЕРИ|Двери|Глухие|Дверь|2|DOOR|1A2B|дверь.vpm|model|picture|null");
     EXPECT_EQ(database.Row("select STYLENUMBER, KIND, P.NAME, CHECKSUM, CONTENT, PREVIEWFILEID from PROJECTION P "
                            "join STOREDFILE F on F.ID = FRAGMENTFILEID"),
               "7|1|ГОСТ|3C4D|model|null");
-    EXPECT_THAT(database.Rows("select NUMBER, OLDNUMBER, VALUETYPE, NAME, CAPTION, BINDING, FORMULA, INTEGERVALUE, "
-                              "TEXTVALUE from OBJECTATTRIBUTE join ATTRIBUTENAME N on N.ID = ATTRIBUTENAMEID order by 1"),
-                ElementsAre("10|4|3|Марка|Марка изделия|M||null|ДГ 21-9 ø", "13|0|2|Area|Площадь||{A5*A6}|null|null"));
+    EXPECT_THAT(
+        database.Rows("select NUMBER, OLDNUMBER, VALUETYPE, NAME, CAPTION, BINDING, FORMULA, INTEGERVALUE, "
+                      "TEXTVALUE from OBJECTATTRIBUTE join ATTRIBUTENAME N on N.ID = ATTRIBUTENAMEID order by 1"),
+        ElementsAre("10|4|3|Марка|Марка изделия|M||null|ДГ 21-9 ø", "13|0|2|Area|Площадь||{A5*A6}|null|null"));
     EXPECT_EQ(database.Row("select IDENTIFIER, SECONDPART, THIRDPART from STANDARDSIZE"), "ДГ-9|ГОСТ|6629");
     EXPECT_THAT(database.Rows("select NUMBER, INTEGERVALUE, REALVALUE, TEXTVALUE from SIZEVALUE order by 1"),
                 ElementsAre("5|900|null|null", "6|null|0.1|null", "8|null|null|О'Нил"));
     EXPECT_EQ(database.Row("select count(*), count(distinct FILEID) from SIZEFILE"), "2|1");
-    EXPECT_EQ(database.Row("select LIBRARYNAME, S.NUMBER, FIRSTPART, SECONDPART, C.NUMBER, FORMULA from SPECIFICATION S "
-                           "join SPECIFICATIONCOLUMN C on C.SPECIFICATIONID = S.ID"),
-              "SPC.LYT|3|10|-1|2|Дверь {A1}");
+    EXPECT_EQ(
+        database.Row("select LIBRARYNAME, S.NUMBER, FIRSTPART, SECONDPART, C.NUMBER, FORMULA from SPECIFICATION S "
+                     "join SPECIFICATIONCOLUMN C on C.SPECIFICATIONID = S.ID"),
+        "SPC.LYT|3|10|-1|2|Дверь {A1}");
 }
 
 TEST_F(NorvanEditor, PacketsFoldersAndNamesAreFoundAgain)
