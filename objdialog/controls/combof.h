@@ -17,6 +17,8 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 private:
+    void Recreate(DWORD type);
+
     NumericFormat m_format;
     int m_droppedHeight = 0; ///< remembered while the style is simple
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objmodel/values/variant.h"
 #include "platform/proplist/prop_item.h"
 
 /// A row that keeps the type of its first value (double, text or integer) and converts later ones to it.
@@ -14,3 +15,7 @@ public:
 protected:
     bool OnUpdateValue() override;
 };
+
+/// Between parameter values and the values of rows. A row's value that is no number comes back as its text.
+_variant_t ToPropertyValue(const variant& value);
+variant FromPropertyValue(const _variant_t& value);

@@ -33,16 +33,6 @@ std::optional<Number> ParseNumber(std::wstring_view text)
     return number;
 }
 
-CString ToText(const VARIANT& value)
-{
-    if (value.vt == VT_R8)
-        return Format(L"%g", value.dblVal);
-    _variant_t text;
-    if (FAILED(::VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
-        return {};
-    return text.bstrVal;
-}
-
 } // namespace
 
 CPropItem::CPropItem(CString name, const _variant_t& value) : m_name(std::move(name)), m_value(value), m_original(value)
@@ -78,6 +68,16 @@ bool CPropItem::IsModified() const
     if (m_value.vt != m_original.vt)
         return true;
     return m_value.vt == VT_R8 ? m_value.dblVal != m_original.dblVal : ToText(m_value) != ToText(m_original);
+}
+
+CString CPropItem::ToText(const VARIANT& value)
+{
+    if (value.vt == VT_R8)
+        return Format(L"%g", value.dblVal);
+    _variant_t text;
+    if (FAILED(::VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+        return {};
+    return text.bstrVal;
 }
 
 CString CPropItem::FormatProperty() const

@@ -32,6 +32,8 @@ public:
     bool IsModified() const;
     /// The value as the list shows it.
     virtual CString FormatProperty() const;
+    /// Any value as plain text; empty when it has none.
+    static CString ToText(const VARIANT& value);
 
     bool IsEnabled() const { return m_enabled; }
     void Enable(bool enable);
