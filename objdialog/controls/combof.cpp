@@ -41,7 +41,8 @@ void cCombof::SetSimpleStyle(bool simple)
     Recreate(type);
     if (visible) {
         parent.Send(WM_SETREDRAW, TRUE);
-        ::RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        ::RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
 }
 

@@ -150,7 +150,9 @@ TEST(Dialog, TreeKeepsLongTextsAndItsNotificationsReachTheMap)
     };
     int result = 0;
     Drive([&] { result = dialog.DoModal(); },
-          [&] { WaitForWindow(L"Sample").Item(kTree).DoubleClickTreePath({L"root", L"leaf"}); });
+          [&] {
+              WaitForWindow(L"Sample").Item(kTree).DoubleClickTreePath({L"root", L"leaf"});
+          });
     EXPECT_EQ(result, kTree);
 }
 
