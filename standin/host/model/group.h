@@ -27,6 +27,8 @@ bool Leave(Group& group, Object& object);
 void Dissolve(Group& group);
 /// Deletes the group and its members.
 void Erase(Group& group);
+/// The last temporary group made from that reference on; 0 for none.
+HostRef LatestTemporaryGroup(HostRef since);
 /// Dissolves the temporary groups made from that reference on, except one.
 void DropTemporaryGroups(HostRef since, HostRef except = 0);
 

@@ -11,6 +11,7 @@ namespace standin {
 
 /// A frame in this style takes room but leaves no line.
 constexpr int kInvisibleStyle = 515;
+constexpr std::size_t kLeaderTexts = 5;
 
 /// All positions and sizes are points, so any affine map of the points maps the shape. By type they are:
 /// - a circle or an arc: the centre, and the ends of the radii at 0 and at 90 degrees;
