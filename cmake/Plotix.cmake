@@ -3,6 +3,7 @@
 # PORTABLE marks code that also builds natively, under sanitizers.
 
 set(PLOTIX_STAGE "${PROJECT_SOURCE_DIR}/build/stage")
+set(PLOTIX_I386_RUNNER "${PROJECT_SOURCE_DIR}/scripts/lib/run-i386")
 set(PLOTIX_GOOGLETEST "/usr/src/googletest" CACHE PATH "GoogleTest's sources")
 
 find_program(PLOTIX_CCACHE ccache)

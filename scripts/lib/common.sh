@@ -20,13 +20,10 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_missing_packages() {
-    if ! command -v dpkg-query >/dev/null; then
-        say "This is not Debian, so nothing is installed. The build needs: ${packages[*]}"
-        return
-    fi
+# install_packages PACKAGE...: those that are missing.
+install_packages() {
     local package missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
@@ -34,6 +31,24 @@ install_missing_packages() {
     as_root dpkg --add-architecture i386
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
+}
+
+# See run-i386.
+set_up_i386_emulation() {
+    local shim=$build/emulated_i386.so source=$root/scripts/lib/emulated_i386.c
+    if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+        rm -f "$shim"
+    elif [ ! "$shim" -nt "$source" ]; then
+        say "This kernel does not run 32-bit programs, so Wine will run under QEMU"
+        install_packages qemu-user
+        mkdir -p "$build"
+        gcc -m32 -shared -fPIC -O2 -Wall -Wextra "$source" -o "$shim"
+    fi
+}
+
+set_up() {
+    install_packages "${packages[@]}"
+    set_up_i386_emulation
 }
 
 # build_preset PRESET [TARGET...]

@@ -1,5 +1,9 @@
 # Sourced after common.sh: the project's own Wine prefix, in code page 1251, with a display.
 
+wine() {
+    "$root/scripts/lib/run-i386" /usr/lib/wine/wine "$@" 8>&-
+}
+
 stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -56,8 +60,8 @@ start_wine() {
     [ -f "$WINEPREFIX/system.reg" ] || say "Making the Wine prefix"
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1 8>&- || true
-    wine wineboot </dev/null >/dev/null 2>&1 8>&-
+    wine wineboot </dev/null >/dev/null 2>&1
     # A crash must end the program, not wait in a dialog.
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 8>&-
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
     flock -s 8
 }
