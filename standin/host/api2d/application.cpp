@@ -73,14 +73,17 @@ int __stdcall PrepareInteractiveInput()
 
 int __stdcall RequestPoint(cCursorRequest* request, double* x, double* y, cPhantom* phantom, IUnknown* panel)
 {
-    return HostCall(__func__, 0,
-                    [&] { return RunRequest(Required(request), Required(x), Required(y), nullptr, phantom, panel); });
+    const char* call = __func__;
+    return Guarded(call, 0, [&] {
+        return RunRequest(call, Required(request), Required(x), Required(y), nullptr, phantom, panel);
+    });
 }
 
 int __stdcall RequestPlacement(cCursorRequest* request, double* x, double* y, double* angle, cPhantom* phantom,
                                IUnknown* panel)
 {
-    return HostCall(__func__, 0, [&] {
-        return RunRequest(Required(request), Required(x), Required(y), &Required(angle), phantom, panel);
+    const char* call = __func__;
+    return Guarded(call, 0, [&] {
+        return RunRequest(call, Required(request), Required(x), Required(y), &Required(angle), phantom, panel);
     });
 }

@@ -45,9 +45,8 @@ HostRef __stdcall OpenFragmentFile(const wchar_t* path, int hidden)
 int __stdcall ReleaseHostDocument(HostRef document, const wchar_t* path)
 {
     return HostCall(__func__, [&] {
-        // A model file is never held in memory, so it has nothing to write.
-        if (Find<ModelFile>(document))
-            return;
+        if (ModelFile* model = Find<ModelFile>(document))
+            return SaveModelFile(*model);
         const Document& saved = Get<Document>(document);
         SaveDocument(saved, path ? path : saved.path);
     });

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "standin/host/api2d/support.h"
+#include "standin/host/automation/object_interface.h"
 #include "standin/host/model/group.h"
 #include "standin/host/model/host.h"
 #include "standin/host/model/specification.h"
@@ -38,6 +39,11 @@ int __stdcall GetObjectBoundingRect(HostRef object, cHostRect* rect)
         Require(!extent.IsEmpty(), "there is nothing to measure");
         Required(rect) = {extent.low.x, extent.low.y, extent.high.x, extent.high.y};
     });
+}
+
+IUnknown* __stdcall GetObjectInterface(HostRef object, HostRef)
+{
+    return HostCall(__func__, [&] { return automation::CreateObjectInterface(object); });
 }
 
 int __stdcall DeleteDocObject(HostRef object)

@@ -21,6 +21,8 @@ Fragment LoadFragment(const std::wstring& path);
 Document& LoadDocument(const std::wstring& path, DocumentKind kind, bool hidden);
 /// Writes the objects as they stand; those of a fragment no longer follow its variables.
 void SaveDocument(const Document& document, const std::wstring& path);
+/// Adds the model's unsaved lines to its file.
+void SaveModelFile(ModelFile& model);
 /// The text that SaveDocument writes: equal for equal drawings, so fit for a checksum.
 std::string DocumentText(const Document& document);
 

@@ -157,6 +157,15 @@ private:
     int m_layer = 0;
 };
 
+void WriteFile(const std::wstring& path, const std::string& bytes, std::ios::openmode mode)
+{
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | mode);
+    file << bytes;
+    file.close();
+    if (!file)
+        throw Refusal("cannot write " + ToUtf8(path));
+}
+
 } // namespace
 
 std::string DocumentText(const Document& document)
@@ -166,11 +175,13 @@ std::string DocumentText(const Document& document)
 
 void SaveDocument(const Document& document, const std::wstring& path)
 {
-    std::ofstream file(std::filesystem::path(path), std::ios::binary);
-    file << DocumentText(document);
-    file.close();
-    if (!file)
-        throw Refusal("cannot write " + ToUtf8(path));
+    WriteFile(path, DocumentText(document), std::ios::trunc);
+}
+
+void SaveModelFile(ModelFile& model)
+{
+    WriteFile(model.path, model.unsavedLines, std::ios::app);
+    model.unsavedLines.clear();
 }
 
 } // namespace standin

@@ -120,10 +120,13 @@ private:
 
 } // namespace
 
-bool RunRequest(cCursorRequest& request, double& x, double& y, double* angle, cPhantom* phantom, IUnknown* panel)
+bool RunRequest(std::string_view call, cCursorRequest& request, double& x, double& y, double* angle, cPhantom* phantom,
+                IUnknown* panel)
 {
+    const bool admitted = TheGate().Admit(call);
     Require(!TheSession().request, "another request is running");
-    return Request(request, x, y, angle, phantom, panel).Run();
+    Request running(request, x, y, angle, phantom, panel);
+    return admitted && running.Run();
 }
 
 } // namespace standin

@@ -33,7 +33,9 @@ void Keep(Object& macro);
 /// Shows a group at the cursor; 0 for none.
 void ShowPhantom(HostRef group);
 
-/// Runs a point request; `angle` is null when it asks for a point alone. True when a click ended it.
-bool RunRequest(cCursorRequest& request, double& x, double& y, double* angle, cPhantom* phantom, IUnknown* panel);
+/// Runs a point request; `angle` is null when it asks for a point alone. True when a click ended it. When the gate
+/// fails the call, the request ends as one that is cancelled at once.
+bool RunRequest(std::string_view call, cCursorRequest& request, double& x, double& y, double* angle, cPhantom* phantom,
+                IUnknown* panel);
 
 } // namespace standin
