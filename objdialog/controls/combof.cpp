@@ -50,12 +50,12 @@ void cCombof::Recreate(DWORD type)
 {
     // A closed combo's rectangle leaves out its list, which a new drop-down window needs again.
     RECT rect = GetRectInParent();
-    if (type == CBS_SIMPLE) {
+    if (type == CBS_DROPDOWN) {
+        rect.bottom += m_droppedHeight;
+    } else if (m_droppedHeight == 0) {
         RECT dropped{};
         Send(CB_GETDROPPEDCONTROLRECT, 0, &dropped);
         m_droppedHeight = Height(dropped);
-    } else if (m_droppedHeight > 0) {
-        rect.bottom = rect.top + m_droppedHeight;
     }
 
     const WindowRef parent = GetParent();

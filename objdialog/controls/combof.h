@@ -20,5 +20,5 @@ private:
     void Recreate(DWORD type);
 
     NumericFormat m_format;
-    int m_droppedHeight = 0; ///< remembered while the style is simple
+    int m_droppedHeight = 0; ///< of the first drop-down window
 };

@@ -35,6 +35,18 @@ Window WaitForFolderBrowser()
     return WaitForDialogOf(L"shell32.dll", L"a folder browser");
 }
 
+/// A dialog with nothing but labels and buttons.
+bool IsMessageBox(const Window& window)
+{
+    if (window.ClassName() != kDialogClass || !::FindWindowExW(window.Handle(), nullptr, L"Static", nullptr))
+        return false;
+    for (HWND child = ::GetWindow(window.Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (const std::wstring kind = Window(child).ClassName(); kind != L"Static" && kind != L"Button")
+            return false;
+    }
+    return true;
+}
+
 void Finish(const Window& dialog, int button)
 {
     dialog.Item(button).Click();
@@ -99,7 +111,7 @@ void PressMenuKey(const Window& menu, UINT key)
 
 std::wstring AnswerMessageBox(int button)
 {
-    const Window box = WaitForDialogOf(L"user32.dll", L"a message box");
+    const Window box = WaitForWindow(IsMessageBox, L"a message box");
     const std::wstring text = FirstLabel(box);
     // Windows gives a lone OK button the identifier of Cancel.
     Finish(box, button == IDOK && !::GetDlgItem(box.Handle(), IDOK) ? IDCANCEL : button);
