@@ -34,9 +34,9 @@ TEST(HostFragments, AnInsertionFollowsItsVariables)
 TEST(HostFragments, Expressions)
 {
     const std::pair<std::string, double> cases[] = {
-        {"2 + 3 * 4", 14},       {"(2 + 3) * -W", -50},       {"W - 4 - 1", 5},       {"W / 4 / 2", 1.25},
-        {"1e3-1", 999},          {"max(1, W, 3)", 10},        {"cos(180) + .5", -0.5}, {"(W > 5) + (W < 5)", 1},
-        {"floor(W / 3)", 3},     {"sqrt(abs(-16))", 4},
+        {"2 + 3 * 4", 14},   {"(2 + 3) * -W", -50}, {"W - 4 - 1", 5},        {"W / 4 / 2", 1.25},
+        {"1e3-1", 999},      {"max(1, W, 3)", 10},  {"cos(180) + .5", -0.5}, {"(W > 5) + (W < 5)", 1},
+        {"floor(W / 3)", 3}, {"sqrt(abs(-16))", 4},
     };
     for (const auto& [expression, value] : cases) {
         const HostRef group = InsertText("var W, 10\npoint " + expression + ", 0, 0");
@@ -58,9 +58,9 @@ TEST(HostFragments, BlocksNest)
 TEST(HostFragments, AFaultyFragmentDrawsNothingAndNamesItsLine)
 {
     const std::string faults[] = {
-        "lin 0, 0, 1, 1",  "line 0, 0, 1",      "line 0, 0, 1, 1, 1",        "line 0, 0, X, 1",
-        "circle 0, 0, 1/0", "repeat i, 2",      "text 0, 0, 1, 0, \"a\\\"",  "fill 0, 0, 0, 1, 1",
-        "object 4, 0, 0",  "repeat i, 1e9\nend", "record 1, 8, \"int\", 5, 0", "point " + std::string(500, '(')};
+        "lin 0, 0, 1, 1",   "line 0, 0, 1",       "line 0, 0, 1, 1, 1",         "line 0, 0, X, 1",
+        "circle 0, 0, 1/0", "repeat i, 2",        "text 0, 0, 1, 0, \"a\\\"",   "fill 0, 0, 0, 1, 1",
+        "object 4, 0, 0",   "repeat i, 1e9\nend", "record 1, 8, \"int\", 5, 0", "point " + std::string(500, '(')};
     for (const std::string& fault : faults) {
         ResetCalls();
         EXPECT_EQ(InsertText("line 0, 0, 1, 1\n" + fault), 0) << fault;

@@ -75,8 +75,10 @@ TEST(HostPainting, EachKindOfObjectLeavesInkWhereItLies)
 
 TEST(HostPainting, AGroupIsFittedIntoAWindow)
 {
-    const HWND window = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                        nullptr, nullptr, nullptr);
+    const HWND window =
+        CreateWindowExW(WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    // Other tests on this display count on keeping the focus.
+    ShowWindow(window, SW_SHOWNOACTIVATE);
     UpdateWindow(window);
     ASSERT_TRUE(DrawGroupInWindow(window, InsertText("fill 255, 0, 0, 5000, 0, 6000, 0, 6000, 1000, 5000, 1000")));
 

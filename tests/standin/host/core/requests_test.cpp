@@ -90,10 +90,10 @@ TEST(HostRequests, TwoPointsGoOnUntilCancelledAndRubberBandsNeverStay)
 {
     const int entities = LiveEntities();
     int withOneBand = 0;
-    RequestWithRubberBand(Stretch, {Event::Click(0, 0), Event::Move(1, 0), Event::Do([&] { withOneBand = LiveEntities(); }),
-                                    Event::Move(2, 0), Event::Do([&] { EXPECT_EQ(LiveEntities(), withOneBand); }),
-                                    Event::Click(3, 0), Event::Click(0, 5), Event::Click(4, 5), Event::Click(7, 7),
-                                    Event::Move(8, 8)});
+    RequestWithRubberBand(Stretch, {Event::Click(0, 0), Event::Move(1, 0),
+                                    Event::Do([&] { withOneBand = LiveEntities(); }), Event::Move(2, 0),
+                                    Event::Do([&] { EXPECT_EQ(LiveEntities(), withOneBand); }), Event::Click(3, 0),
+                                    Event::Click(0, 5), Event::Click(4, 5), Event::Click(7, 7), Event::Move(8, 8)});
 
     ASSERT_THAT(Figures(), SizeIs(2));
     EXPECT_THAT(Figures()[0].points, ElementsAre(IsAt(0, 0), IsAt(3, 0)));
@@ -106,7 +106,8 @@ TEST(HostRequests, TwoPointsGoOnUntilCancelledAndRubberBandsNeverStay)
 TEST(HostRequests, WithAPanelAClickOrTheCallbackEndsTheRequest)
 {
     static bool done = false;
-    const PointCallback untilDone = [](int, double*, double*, cCursorRequest*, cPhantom*, int) __stdcall -> int {
+    const PointCallback untilDone = [](int, double*, double*, cCursorRequest*, cPhantom*, int) __stdcall->int
+    {
         return !done;
     };
     // The host only passes the panel on.
