@@ -15,13 +15,13 @@
 
 class cObject;
 class cScratchDocument;
-class cStringTree;
+struct cStringTree;
 
 namespace db {
-class cDatabase;
-class cFolder;
-class cRecord;
-class cTable;
+struct cDatabase;
+struct cFolder;
+struct cRecord;
+struct cTable;
 } // namespace db
 
 namespace px {
@@ -62,6 +62,9 @@ public:
 
     bool Load() override;
     bool Save() override;
+
+    // The same for a request of another library (dlg_object_export.cpp)
+
     bool LoadFromRequest();
     bool FillExportStruct();
 
@@ -90,7 +93,6 @@ private:
     void MapMessages();
     void UseSettings(CString iniFile, const CString& section, const CString& title, int disableFlags,
                      const CString& preselectedKey);
-    void UseRequest(px::cCreate* request);
     bool CreateHiddenAndApply(HWND parent);
     bool IsDisabled(DisableFlag flag) const { return (m_disableFlags & flag) != 0; }
     bool SelectEditedObject();
@@ -101,7 +103,10 @@ private:
     // dlg_object_settings.cpp
     void RestoreChoices();
     void RememberChoices();
-    bool WasGridShown();
+    bool WasGridShown() const;
+
+    // dlg_object_export.cpp
+    void UseRequest(px::cCreate* request);
 
     // The window's look (dlg_object_layout.cpp)
     void SetUpButtons();
@@ -116,17 +121,17 @@ private:
     // The bases in the tree (dlg_object_bases.cpp)
     HTREEITEM AddBaseById(const CString& baseId);
     HTREEITEM AddBase(const CString& libraryPath, HTREEITEM after);
+    const db::cDatabase* LoadBase(const CString& libraryPath);
     HTREEITEM InsertTree(const db::cDatabase* base, HTREEITEM parent, HTREEITEM after, const cStringTree& node);
     HTREEITEM InsertFolder(const db::cFolder& folder, HTREEITEM parent);
     /// The base of a root item; null for any other item.
-    db::cDatabase* GetRootBase(HTREEITEM item) const;
+    const db::cDatabase* GetRootBase(HTREEITEM item) const;
     HTREEITEM FindRoot(const db::cDatabase* base) const;
     std::vector<CString> GetBaseIds() const;
     void DeleteRoot(HTREEITEM root);
-    void UnloadBase(db::cDatabase* base);
+    void UnloadBase(const db::cDatabase* base);
     void MoveBase(HTREEITEM root, HTREEITEM after);
-    CString AskForMissingLibrary(const CString& baseId);
-    void RegisterLibrary(const CString& libraryPath);
+    bool AskForMissingBase(const CString& baseId);
     void KeepKeyboardAlive();
     void OnAddBase();
     void OnRemoveBase();
@@ -146,7 +151,7 @@ private:
     void OnFind();
 
     // Sizes, position, elevation and parameters (dlg_object_values.cpp)
-    cCombof& GetSizeCombo(int size);
+    cCombof& GetSizeCombo(int column);
     void ShowValues(const db::cTable& table, bool reloadValues);
     void ShowSizes(const db::cTable& table);
     void ShowPositionAndLevel(const cObject& source);
@@ -196,7 +201,7 @@ private:
     // The preview (dlg_object_preview.cpp)
     void OpenPreview();
     void ClosePreview();
-    void LoadPlaceholders();
+    bool CanDraw() const;
     void InsertPreview(bool measure);
     void InvalidatePreview();
     void LayoutHotPoints();
@@ -207,8 +212,8 @@ private:
     void DrawMarks(HDC dc) const;
 
     // The description and the image of an object (dlg_object_documents.cpp)
-    void EnableDocumentButtons(bool enable);
-    void OpenDocument(int parameter, const wchar_t* subfolder, int failureMessage);
+    void EnableDocumentButtons();
+    void OpenDocument(int column, const wchar_t* subfolder, int failureMessage);
     void OnDescription();
     void OnImage();
 
@@ -227,7 +232,8 @@ private:
     /// Besides, nothing is drawn and no progress is shown.
     bool m_quiet = false;
     bool m_wasShown = false;
-    bool m_destroyed = false;
+    /// The window is going, and the object is not to change any more.
+    bool m_finished = false;
 
     cTree m_tree;
     /// The row of the edited object, while its base is in the tree.

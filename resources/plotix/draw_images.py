@@ -165,7 +165,7 @@ def pictures():
         yield f"{name}.bmp", bitmap(convert(
             "-", "-background", "white", "-flatten", "-roll", "+0-14", "-gravity", "center",
             "-font", "Liberation-Sans", "-pointsize", "13", "-fill", GREY, "-annotate", "+0+36", caption, "png:-",
-            data=render(glyph, 64, "302x229")), paletted=True)
+            data=render(glyph, 64, "300x227")), paletted=True)
 
 
 for file, content in pictures():
