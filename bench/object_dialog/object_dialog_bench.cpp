@@ -1,4 +1,5 @@
-// Opening the object dialog on a big base should cost what the tree control itself needs for the items, and little more.
+// Opening the object dialog on a big base should cost what the tree control itself needs for the items, and little
+// more.
 
 #include "bench/support/bench.h"
 #include "objdialog/object/dlg_object.h"
@@ -28,8 +29,9 @@ void WriteFiles(const TempFolder& folder)
     }
     folder.Write(L"big.edb", base + L"[END]\n");
     folder.Write(L"big.vgl", L"fragment \"plan\"\nrect 0, 0, 1000, 250\npoint 0, 0, 0\n");
-    folder.Write(L"dialog.ini", Format(L"[Empty]\nShowParam=0\n[Big]\nDlgObjLibs=big$\nSelected=big|group %i|kind %i|size %i|\n",
-                                       kGroups - 1, kFolders - 1, kRows - 1));
+    folder.Write(L"dialog.ini",
+                 Format(L"[Empty]\nShowParam=0\n[Big]\nDlgObjLibs=big$\nSelected=big|group %i|kind %i|size %i|\n",
+                        kGroups - 1, kFolders - 1, kRows - 1));
 }
 
 /// Closes itself as soon as it is on the screen.

@@ -18,7 +18,9 @@ constexpr int kExtensionLength = 4;
 
 void cDlgObject::EnableDocumentButtons()
 {
-    const auto isNamed = [&](int column) { return m_object->GetParam(column).AsText().GetLength() >= kExtensionLength; };
+    const auto isNamed = [&](int column) {
+        return m_object->GetParam(column).AsText().GetLength() >= kExtensionLength;
+    };
     GetDlgItem(IDC_DESCRIPTION).EnableWindow(isNamed(db::column::kDocument));
     GetDlgItem(IDC_IMAGE).EnableWindow(isNamed(db::column::kImage));
 }

@@ -156,7 +156,8 @@ void cDlgObject::OnLButtonDown(UINT /*flags*/, POINT point)
     const POINT click{point.x - frame.left, point.y - frame.top};
     const RECT reach{click.x - kPickDistance, click.y - kPickDistance, click.x + kPickDistance,
                      click.y + kPickDistance};
-    const auto mark = std::ranges::find_if(m_marks, [&](const Mark& each) { return ::PtInRect(&reach, each.position); });
+    const auto mark =
+        std::ranges::find_if(m_marks, [&](const Mark& each) { return ::PtInRect(&reach, each.position); });
     if (mark == m_marks.end())
         return;
     SelectBaseHotPoint(mark->hotPoint);

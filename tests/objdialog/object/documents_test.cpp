@@ -80,11 +80,29 @@ TEST_F(Documents, AProgramIsNeverHandedToTheShell)
 
 TEST(DocumentFile, SeesThroughTheTricksOfAName)
 {
-    for (const std::wstring_view name :
-         {L"a.exe"sv, L"a.CoM"sv, L"a.bat."sv, L"a.cmd "sv, L"a.scr . . "sv, L"a.pdf.lnk"sv, L"a.js"sv, L"a.vbs"sv,
-          L"a.hta"sv, L"a.url"sv, L"a.ps1"sv, L"a"sv, L"a..."sv, L"b.pdf\\a"sv, L"a.exe\\"sv, L"a.exe\\."sv,
-          L"a.exe::$DATA"sv, L"a.exe:b.pdf"sv, L"a.exe\" b.pdf"sv, L"a.exe\0.pdf"sv, L"a.exe\t"sv, L"a.appref-ms"sv,
-          L"a.{3050f4d8-98b5-11cf-bb82-00aa00bdce0b}"sv})
+    for (const std::wstring_view name : {L"a.exe"sv,
+                                         L"a.CoM"sv,
+                                         L"a.bat."sv,
+                                         L"a.cmd "sv,
+                                         L"a.scr . . "sv,
+                                         L"a.pdf.lnk"sv,
+                                         L"a.js"sv,
+                                         L"a.vbs"sv,
+                                         L"a.hta"sv,
+                                         L"a.url"sv,
+                                         L"a.ps1"sv,
+                                         L"a"sv,
+                                         L"a..."sv,
+                                         L"b.pdf\\a"sv,
+                                         L"a.exe\\"sv,
+                                         L"a.exe\\."sv,
+                                         L"a.exe::$DATA"sv,
+                                         L"a.exe:b.pdf"sv,
+                                         L"a.exe\" b.pdf"sv,
+                                         L"a.exe\0.pdf"sv,
+                                         L"a.exe\t"sv,
+                                         L"a.appref-ms"sv,
+                                         L"a.{3050f4d8-98b5-11cf-bb82-00aa00bdce0b}"sv})
         EXPECT_TRUE(MayRunCode(L"c:\\bases\\pdf\\" + std::wstring(name))) << std::wstring(name);
 
     for (const std::wstring name :

@@ -46,7 +46,8 @@ int ObjectDialog::Edit(const Script& script)
 int ObjectDialog::RunWithFlags(int disableFlags, const Script& script)
 {
     m_object = std::make_unique<cObject>();
-    return Play(/*editMode=*/false, [&](cDlgObject& dialog) { return dialog.Run({}, {}, {}, disableFlags, {}); }, script);
+    return Play(/*editMode=*/false, [&](cDlgObject& dialog) { return dialog.Run({}, {}, {}, disableFlags, {}); },
+                script);
 }
 
 HostRef ObjectDialog::Place()
@@ -92,8 +93,8 @@ void ObjectDialog::ShowOnlyBase(const std::wstring& name, const std::wstring& te
 
 std::wstring ObjectDialog::Row(const std::wstring& designation, const std::wstring& document, int length)
 {
-    return Format(L"\"%s\" \"\" \"\" \"%s\" \"%s\" %i 250 3000 \"\" \"\" \"\" \"\" 0\n", designation, document, document,
-                  length)
+    return Format(L"\"%s\" \"\" \"\" \"%s\" \"%s\" %i 250 3000 \"\" \"\" \"\" \"\" 0\n", designation, document,
+                  document, length)
         .GetString();
 }
 

@@ -12,12 +12,10 @@ const std::wstring kPlan = L"PROJECTION=0|#1|Стена|План\n";
 TEST_F(ObjectDialog, BuildsTheTreeFromFolderPaths)
 {
     ShowOnlyBase(L"paths", L"[DATA_0]\nCONTROL_PARAM=A5\n"
-                           L"FOLDER=A|B|one\n" + Row(L"x") +
-                           L"FOLDER=A|C|two\n" + Row(L"y", L"", 100) + Row(L"z", L"", 200) +
-                           L"FOLDER=|A|||three\n" + Row(L"w") +
-                           L"FOLDER=top\n" + Row(L"v") +
-                           L"FOLDER=||nowhere\n" + Row(L"u") +
-                           L"FOLDER=A|\n" + Row(L"unnamed") + L"[END]\n");
+                           L"FOLDER=A|B|one\n" +
+                               Row(L"x") + L"FOLDER=A|C|two\n" + Row(L"y", L"", 100) + Row(L"z", L"", 200) +
+                               L"FOLDER=|A|||three\n" + Row(L"w") + L"FOLDER=top\n" + Row(L"v") +
+                               L"FOLDER=||nowhere\n" + Row(L"u") + L"FOLDER=A|\n" + Row(L"unnamed") + L"[END]\n");
     Create([&] {
         EXPECT_THAT(Tree().TreeChildren({L"paths"}), ElementsAre(L"A", L"top"));
         EXPECT_THAT(Tree().TreeChildren({L"paths", L"A"}), ElementsAre(L"B", L"C", L"three"));

@@ -95,8 +95,8 @@ TEST(ShownSizes, PairTheTwoSidesOfEachView)
         const wchar_t* name;
         std::optional<int> ofLength, ofWidth, ofHeight;
     } views[] = {
-        {0, L"#1", kWidth, kLength, {}},  {0, L"#2", kHeight, {}, kLength}, {1, L"#3", kHeight, {}, kLength},
-        {0, L"#4", {}, kHeight, kWidth},  {1, L"#5", {}, kHeight, kWidth},  {2, L"GOST", kWidth, kLength, {}},
+        {0, L"#1", kWidth, kLength, {}}, {0, L"#2", kHeight, {}, kLength}, {1, L"#3", kHeight, {}, kLength},
+        {0, L"#4", {}, kHeight, kWidth}, {1, L"#5", {}, kHeight, kWidth},  {2, L"GOST", kWidth, kLength, {}},
         {0, L"Откатная", {}, {}, {}},
     };
     for (const auto& view : views) {
