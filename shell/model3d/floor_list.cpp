@@ -1,0 +1,26 @@
+#include "shell/model3d/floor_list.h"
+
+#include "platform/vardel/iterators.h"
+
+void cFloorObject::InsertInto(Document3D& assembly, const CString& copyFolder, int copyIndex) const
+{
+    object->InsertInto3D(point, angle, object->IsMirrored(), &assembly, copyFolder, copyIndex);
+}
+
+std::optional<cFloorList> ReadSheetObjects()
+{
+    const auto macros = host::Objects(ObjectType::Macro);
+    if (!macros)
+        return std::nullopt;
+
+    cFloorList objects;
+    for (const HostRef macro : macros) {
+        cFloorObject record;
+        record.object = std::make_unique<cObject>();
+        if (!record.object->LoadFromHost(macro))
+            continue;
+        GetMacroPlacement(macro, &record.point.x, &record.point.y, &record.angle);
+        objects.push_back(std::move(record));
+    }
+    return objects;
+}
