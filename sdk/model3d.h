@@ -9,8 +9,6 @@
 /// None of them reports a failure, and none rebuilds or saves the 3D document.
 #pragma once
 
-#include <cstdint>
-
 extern "C" {
 
 /// Begins a new model: forgets the floors that were collected. Call it first, as it also starts the library up;
@@ -26,7 +24,7 @@ void __stdcall BuildModel();
 /// Adds the current sheet to the collected floors, at level 0, builds them all into the 3D document with this host
 /// reference, and forgets them. With a `copyFolder` (an existing folder, in the ANSI code page) the components use
 /// copies of their models there. The four words between are not read.
-void __stdcall BuildFloor3d(std::uint32_t document3D, int, int, int, int, const char* copyFolder);
+void __stdcall BuildFloor3d(long document3D, int, int, int, int, const char* copyFolder);
 
 /// The colours of the columns and stairs that are built from now on. A transparency runs from 0 to 1.
 void __stdcall SetColorPropertiesPX(int columnColour, double columnTransparency, int stairsColour,

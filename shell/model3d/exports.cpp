@@ -64,7 +64,8 @@ __declspec(dllexport) void __stdcall BuildFloor3d(HostRef document3D, int, int, 
 __declspec(dllexport) void __stdcall SetColorPropertiesPX(int columnColour, double columnTransparency, int stairsColour,
                                                           double stairsTransparency)
 {
-    RunExport(
-        [&] { CpxApp::Get().SetColorProperties({columnColour, columnTransparency, stairsColour, stairsTransparency}); });
+    RunExport([&] {
+        CpxApp::Get().SetColorProperties({columnColour, columnTransparency, stairsColour, stairsTransparency});
+    });
 }
 }

@@ -45,7 +45,8 @@ public:
 
     const wchar_t* __stdcall GetFileName() override
     {
-        return TextCall("Document3D.GetFileName", [&]() -> auto& { return Content()->file; });
+        return TextCall(
+            "Document3D.GetFileName", [&]() -> auto& { return Content()->file; });
     }
     BOOL __stdcall SetFileName(const wchar_t* file) override
     {

@@ -21,7 +21,8 @@ public:
 
     const wchar_t* __stdcall GetName() override
     {
-        return TextCall("Variable3D.GetName", [&]() -> auto& { return Variable().name; });
+        return TextCall(
+            "Variable3D.GetName", [&]() -> auto& { return Variable().name; });
     }
     double __stdcall GetValue() override
     {
@@ -151,7 +152,8 @@ public:
 
     const wchar_t* __stdcall GetName() override
     {
-        return TextCall("Part3D.GetName", [&]() -> auto& { return m_part->name; });
+        return TextCall(
+            "Part3D.GetName", [&]() -> auto& { return m_part->name; });
     }
     BOOL __stdcall SetName(const wchar_t* name) override
     {
@@ -159,7 +161,8 @@ public:
     }
     const wchar_t* __stdcall GetFileName() override
     {
-        return TextCall("Part3D.GetFileName", [&]() -> auto& { return m_part->file; });
+        return TextCall(
+            "Part3D.GetFileName", [&]() -> auto& { return m_part->file; });
     }
     ColourParams3D* __stdcall GetColourParams() override
     {

@@ -69,9 +69,10 @@ TEST_F(Floors3D, EachProjectionHasItsAxes)
         bool mirrored;
         Point3D first, second;
     } cases[] = {
-        {L"#1", false, along, up}, {L"#2", false, along, left}, {L"#3", false, back, left}, {L"#4", false, down, left},
-        {L"#5", false, up, left},  {L"GOST", false, {}, {}},    {L"#1", true, along, up},   {L"#2", true, along, right},
-        {L"#3", true, back, right}, {L"#4", true, down, right}, {L"#5", true, up, right},
+        {L"#1", false, along, up},  {L"#2", false, along, left}, {L"#3", false, back, left},
+        {L"#4", false, down, left}, {L"#5", false, up, left},    {L"GOST", false, {}, {}},
+        {L"#1", true, along, up},   {L"#2", true, along, right}, {L"#3", true, back, right},
+        {L"#4", true, down, right}, {L"#5", true, up, right},
     };
     for (const auto& each : cases) {
         ObjectBlob door = DoorRecord();
@@ -99,7 +100,8 @@ TEST_F(Floors3D, AComponentIsTheModelInPlaceWithTheObjectsNumbers)
     ASSERT_THAT(NamesOf(components), ElementsAre(L"door", L"missing"));
     EXPECT_EQ(components[0].file, InStage(kDoorModel));
     EXPECT_EQ(components[0].flag, 1);
-    EXPECT_EQ(components[0].variables, (std::vector<PartVariable>{{L"L", 900}, {L"B", 120}, {L"H", 2100}, {L"Gap", 3}}));
+    EXPECT_EQ(components[0].variables,
+              (std::vector<PartVariable>{{L"L", 900}, {L"B", 120}, {L"H", 2100}, {L"Gap", 3}}));
     EXPECT_EQ(components[0].colourMode, ModelPart::kInheritedColour);
     EXPECT_EQ(components[1].file, L"");
     EXPECT_THAT(components[1], HasOrigin({5, 6, 0}));
