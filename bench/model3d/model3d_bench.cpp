@@ -1,6 +1,6 @@
 // Building a sheet into an assembly takes time in proportion to its objects.
 #include "bench/support/bench.h"
-#include "sdk/model3d.h"
+#include "sdk/plotix.h"
 #include "standin/host/api3d/steering3d.h"
 #include "tests/support/model3d/records.h"
 

@@ -1,7 +1,7 @@
 // The exports through which another library builds a model floor by floor.
 #include "platform/framework/code_page.h"
 #include "platform/vardel/api3d/runtime.h"
-#include "sdk/model3d.h"
+#include "sdk/plotix.h"
 #include "shell/application/app.h"
 #include "shell/model3d/floor_list.h"
 

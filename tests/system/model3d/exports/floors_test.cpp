@@ -1,6 +1,6 @@
 #include "objmodel/bases/columns.h"
 #include "platform/framework/code_page.h"
-#include "sdk/model3d.h"
+#include "sdk/plotix.h"
 #include "tests/support/model3d/records.h"
 #include "tests/support/temp_folder.h"
 #include "tests/system/model3d/assembly.h"
