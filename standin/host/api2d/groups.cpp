@@ -126,12 +126,14 @@ int __stdcall DrawGroupInWindow(HWND window, HostRef group)
     return HostCall(__func__, [&] {
         const std::vector<Object*> members = MembersOf(group);
         RECT client;
-        Require(GetClientRect(window, &client), "no such window");
+        Require(GetClientRect(window, &client) && !IsRectEmpty(&client), "no such window, or an empty one");
 
         const std::unique_ptr<HDC__, std::function<void(HDC)>> context(
             GetDC(window), [window](HDC released) { ReleaseDC(window, released); });
         Require(context != nullptr, "the window has no device context");
         FillRect(context.get(), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        Paint(context.get(), members, FitExtent(Extent(members), client.right, client.bottom));
+        // The fit ends on the right and bottom edges, which lie one pixel outside the window.
+        const Transform inside = Transform::Scale(1.0 - 1.0 / client.right, 1.0 - 1.0 / client.bottom);
+        Paint(context.get(), members, inside * FitExtent(Extent(members), client.right, client.bottom));
     });
 }
