@@ -1,19 +1,19 @@
 // Dynamic arrays.
-#include "standin/host/api2d/dynamic_array.h"
+#include "standin/host/api2d/record_array.h"
 #include "standin/host/api2d/support.h"
 
 using namespace standin;
 
 namespace {
 
-DynamicArray& ArrayFor(HostRef reference, const void* item, int size)
+RecordArray& ArrayFor(HostRef reference, const void* item, int size)
 {
-    DynamicArray& array = Get<DynamicArray>(reference);
+    RecordArray& array = Get<RecordArray>(reference);
     Require(item != nullptr && size == array.ItemSize(), "the item has the wrong size");
     return array;
 }
 
-Bytes& ItemAt(DynamicArray& array, int index)
+Bytes& ItemAt(RecordArray& array, int index)
 {
     Require(index >= 0 && index < std::ssize(array.items), "no such item");
     return array.items[index];
@@ -25,18 +25,18 @@ HostRef __stdcall CreateDynamicArray(ArrayType type, int)
 {
     return HostCall(__func__, [&] {
         Require(type == ArrayType::Variables || type == ArrayType::UserItems, "unknown type of array");
-        return Create<DynamicArray>(type).ref;
+        return Create<RecordArray>(type).ref;
     });
 }
 
 int __stdcall DeleteDynamicArray(HostRef array)
 {
-    return HostCall(__func__, [&] { Destroy(Get<DynamicArray>(array).ref); });
+    return HostCall(__func__, [&] { Destroy(Get<RecordArray>(array).ref); });
 }
 
 int __stdcall GetArrayCount(HostRef array)
 {
-    return HostCall(__func__, [&] { return static_cast<int>(Get<DynamicArray>(array).items.size()); });
+    return HostCall(__func__, [&] { return static_cast<int>(Get<RecordArray>(array).items.size()); });
 }
 
 int __stdcall AddArrayItem(HostRef array, int index, const void* item, int size)

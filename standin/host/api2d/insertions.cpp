@@ -1,5 +1,5 @@
 // Inserting fragments, and their variables.
-#include "standin/host/api2d/dynamic_array.h"
+#include "standin/host/api2d/record_array.h"
 #include "standin/host/api2d/support.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/group.h"
@@ -113,7 +113,7 @@ HostRef __stdcall GetInsertionVariables(HostRef insertion)
         if (variables.empty())
             return 0;
 
-        DynamicArray& array = Create<DynamicArray>(ArrayType::Variables);
+        RecordArray& array = Create<RecordArray>(ArrayType::Variables);
         for (const Variable& variable : variables)
             array.items.push_back(ItemOf(variable));
         (fragment ? fragment : GetInsertion(insertion).view->document)->belongings.push_back(array.ref);
@@ -125,7 +125,7 @@ int __stdcall SetInsertionVariables(HostRef insertion, HostRef array, int)
 {
     return HostCall(__func__, [&] {
         Object& changed = GetInsertion(insertion);
-        const DynamicArray& given = Get<DynamicArray>(array);
+        const RecordArray& given = Get<RecordArray>(array);
         Require(given.type == ArrayType::Variables, "not an array of variables");
 
         std::vector<Variable> variables = changed.variables;

@@ -1,7 +1,7 @@
 // Counting and failing host calls, and what libraries left behind.
 #include <algorithm>
 
-#include "standin/host/api2d/dynamic_array.h"
+#include "standin/host/api2d/record_array.h"
 #include "standin/host/model/document.h"
 #include "standin/host/model/host.h"
 #include "standin/host/steering.h"
@@ -75,7 +75,7 @@ std::vector<std::string> LeftOpen()
 
 int LiveArrays()
 {
-    return std::ranges::count_if(Entities(), [](const auto& entry) { return Find<DynamicArray>(entry.first); });
+    return std::ranges::count_if(Entities(), [](const auto& entry) { return Find<RecordArray>(entry.first); });
 }
 
 int LiveInterfaces()

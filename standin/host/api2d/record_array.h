@@ -9,8 +9,8 @@
 namespace standin {
 
 /// A dynamic array of the 2D API: a run of records of one size.
-struct DynamicArray : Entity {
-    explicit DynamicArray(ArrayType arrayType) : type(arrayType) {}
+struct RecordArray : Entity {
+    explicit RecordArray(ArrayType arrayType) : type(arrayType) {}
 
     int ItemSize() const { return type == ArrayType::Variables ? sizeof(cInsertionVariable) : sizeof(cHostArrayItem); }
 
