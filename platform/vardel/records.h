@@ -85,6 +85,15 @@ struct cHostArrayItem {
     static constexpr std::int32_t kNumber = 7;
     static constexpr std::int32_t kText = 8;
 
+    /// A text that is too long is cut.
+    static cHostArrayItem FromText(std::string_view value)
+    {
+        cHostArrayItem item;
+        item.kind = kText;
+        host::SetText(item.text, value);
+        return item;
+    }
+
     std::int32_t kind = 0;
     std::uint8_t reserved[6] = {};
     union {

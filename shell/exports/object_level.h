@@ -1,10 +1,10 @@
-/// The elevation of a placed object, in metres, for other libraries and for our own elevation-mark command.
 #pragma once
 
-#include "platform/vardel/constants.h"
+#include "sdk/plotix.h"
 
-/// 0.0 for anything but an object of this library.
-extern "C" __declspec(dllexport) double __stdcall plotix_GetLevel_2010(HostRef object);
-
-/// Stores the new elevation and brings the object's specification entries in line; 0 when it could not be stored.
-int SetObjectLevel(HostRef object, double level);
+/// For our own elevation-mark command: stores an object's new elevation, in metres, and brings its specification
+/// entries in line; 0 when it could not be stored. plotix_GetLevel_2010 reads it.
+inline int SetObjectLevel(HostRef object, double level)
+{
+    return plotix_SetRelative2(0, 0, object, level);
+}
