@@ -217,6 +217,8 @@ public:
     void SetInSpecification(bool on);
     /// Creates, refreshes or deletes the specification objects that are bound to the macro object.
     bool UpdateSpecification();
+    /// Stores the record and, when the host took it, updates the specification. The drawing stays as it is.
+    bool StoreWithSpecification();
 
     // 3D (object_3d_files.cpp, object_3d_component.cpp). Points are in millimetres, angles in degrees.
 

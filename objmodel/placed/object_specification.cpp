@@ -164,3 +164,11 @@ bool cObject::UpdateSpecification()
     }
     return true;
 }
+
+bool cObject::StoreWithSpecification()
+{
+    if (!StoreToHost())
+        return false;
+    UpdateSpecification();
+    return true;
+}

@@ -57,9 +57,9 @@ __declspec(dllexport) HostRef __stdcall pxUpdateGroup(const void* request, unsig
     });
 }
 
-__declspec(dllexport) HostRef __stdcall pxInsertMacroPX_2010(const wchar_t* libraryPath, unsigned tableIndex,
-                                                             unsigned folderIndex, unsigned recordIndex, double x,
-                                                             double y, double level, double angle, int flag)
+__declspec(dllexport) HostRef
+    __stdcall pxInsertMacroPX_2010(const wchar_t* libraryPath, unsigned tableIndex, unsigned folderIndex,
+                                   unsigned recordIndex, double x, double y, double level, double angle, int flag)
 {
     return RunExport<HostRef>(0, [&]() -> HostRef {
         cObject object;
