@@ -3,6 +3,7 @@
 #include <ibase.h>
 
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -81,25 +82,54 @@ static void ChooseLockFolder(void)
     HeapFree(GetProcessHeap(), 0, unixFolder);
 }
 
-/* The Unix name of a local database, from the process heap. Null for "server:path" and where Wine knows none. */
-static char* UnixDatabaseName(const char* name, int length)
+/* Reports a missing file as the engine would. */
+static ISC_STATUS FailAsMissing(ISC_STATUS* status, const char* name, int length)
 {
-    const char* colon = memchr(name, ':', length);
-    if (colon && colon != name + 1)
-        return NULL;
+    static char keptName[kLongestPath];
+    snprintf(keptName, sizeof keptName, "%.*s", length, name);
+    const ISC_STATUS missing[] = {
+        isc_arg_gds,          isc_io_error, isc_arg_string,  (ISC_STATUS) "open", isc_arg_string,
+        (ISC_STATUS)keptName, isc_arg_gds,  isc_io_open_err, isc_arg_end,
+    };
+    memcpy(status, missing, sizeof missing);
+    return status[1];
+}
 
+/* False for a file in a folder that does not exist. */
+static BOOL ToUnixPath(const char* name, int length, char* unixPath)
+{
     WCHAR path[kLongestPath];
-    path[MultiByteToWideChar(CP_ACP, 0, name, length, path, kLongestPath - 1)] = 0;
-    return wine_get_unix_file_name(path);
+    const int end = MultiByteToWideChar(CP_ACP, 0, name, length, path, kLongestPath - 1);
+    path[end] = 0;
+
+    char* found = wine_get_unix_file_name(path);
+    if (found)
+        snprintf(unixPath, kLongestPath, "%s", found);
+    HeapFree(GetProcessHeap(), 0, found);
+    return found != NULL;
 }
 
 ISC_STATUS BRIDGE bridge_isc_attach_database(ISC_STATUS* status, short length, const char* name,
                                              isc_db_handle* database, short blockSize, const char* block)
 {
+    const int nameLength = length ? length : (int)strlen(name);
+    const char* colon = memchr(name, ':', nameLength);
+    const BOOL onServer = colon && colon != name + 1;
+    if (onServer)
+        return isc_attach_database(status, length, name, database, blockSize, block);
+
+    char unixPath[kLongestPath];
+    if (!ToUnixPath(name, nameLength, unixPath))
+        return FailAsMissing(status, name, nameLength);
+
+    /* Wine's Unix names hold the drive with its colon, which any other provider would take for a server's name. */
+    static const char kEmbeddedOnly[] = "Providers=Engine12";
+    char localBlock[blockSize + 2 + sizeof kEmbeddedOnly];
+    memcpy(localBlock, block, blockSize);
+    localBlock[blockSize] = isc_dpb_config;
+    localBlock[blockSize + 1] = sizeof kEmbeddedOnly - 1;
+    memcpy(localBlock + blockSize + 2, kEmbeddedOnly, sizeof kEmbeddedOnly);
+
     ChooseLockFolder();
-    char* unixName = UnixDatabaseName(name, length ? length : (int)strlen(name));
-    const ISC_STATUS result =
-        isc_attach_database(status, unixName ? 0 : length, unixName ? unixName : name, database, blockSize, block);
-    HeapFree(GetProcessHeap(), 0, unixName);
-    return result;
+    return isc_attach_database(status, 0, unixPath, database, (short)(sizeof localBlock - 1), localBlock);
 }
