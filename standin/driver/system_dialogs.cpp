@@ -7,6 +7,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace driver {
 namespace {
@@ -147,8 +148,23 @@ std::wstring CancelFileDialog()
 void ChooseFolder(const std::wstring& path)
 {
     const Window browser = WaitForFolderBrowser();
-    ::SendMessageW(browser.Handle(), BFFM_SETSELECTIONW, /*isText=*/TRUE, reinterpret_cast<LPARAM>(path.c_str()));
-    Settle();
+    const Window tree = browser.ItemOfClass(L"SysTreeView32");
+
+    // Asked for a whole path, Wine's browser misses folders that have changed lately, so it only finds the drive.
+    const std::filesystem::path folder(path);
+    const std::wstring drive = folder.root_path();
+    ::SendMessageW(browser.Handle(), BFFM_SETSELECTIONW, /*isText=*/TRUE, reinterpret_cast<LPARAM>(drive.c_str()));
+    Texts place = tree.SelectedTreePath();
+    for (const std::filesystem::path& name : folder.relative_path()) {
+        tree.PressKey(VK_ADD);
+        const Texts children = tree.TreeChildren(place);
+        const auto found = std::ranges::find_if(
+            children, [&](const std::wstring& child) { return ::lstrcmpiW(child.c_str(), name.c_str()) == 0; });
+        if (found == children.end())
+            throw Failure(L"the folder browser does not show " + path);
+        place.push_back(*found);
+        tree.SelectTreePath(place);
+    }
     Finish(browser, IDOK);
 }
 
