@@ -46,7 +46,7 @@ class Root : public LateBound {
     ComPtr<LateBound> CreateDocument2D() { return MakeDocument2D(0); }
     ComPtr<LateBound> CreateIterator() { return MakeIterator(); }
     ComPtr<LateBound> GetAttributeApi() { return MakeAttributeApi(); }
-    ComPtr<DynamicArray> CreateDynamicArray(long type) { return Make<DynamicArray>(type); }
+    ComPtr<ItemArray> CreateDynamicArray(long type) { return Make<ItemArray>(type); }
     ComPtr<IDispatch> GetApplication7() { return ComPtr<IDispatch>::Adopt(CreateApplication()); }
 
     ComPtr<LateBound> CreateParam(long type)
@@ -61,7 +61,7 @@ class Root : public LateBound {
     {
         if (!commandParameters)
             return nullptr;
-        const auto array = Make<DynamicArray>(commandParameters->arrayType);
+        const auto array = Make<ItemArray>(commandParameters->arrayType);
         array->items.assign(commandParameters->texts.begin(), commandParameters->texts.end());
         return Make<UserParam>(array);
     }

@@ -21,39 +21,39 @@ std::span<const LateBound::Member> ItemParam::Members() const
     return kMembers;
 }
 
-std::span<const LateBound::Member> DynamicArray::Members() const
+std::span<const LateBound::Member> ItemArray::Members() const
 {
     using namespace api5::array;
     static constexpr Member kMembers[] = {
-        {kClear, "Api5DynamicArray::Clear", Bind<&DynamicArray::Clear>},
-        {kGetType, "Api5DynamicArray::GetType", Bind<&DynamicArray::GetType>},
-        {kAddItem, "Api5DynamicArray::AddItem", Bind<&DynamicArray::AddItem>},
-        {kGetItem, "Api5DynamicArray::GetItem", Bind<&DynamicArray::GetItem>},
-        {kSetItem, "Api5DynamicArray::SetItem", Bind<&DynamicArray::SetItem>},
+        {kClear, "Api5DynamicArray::Clear", Bind<&ItemArray::Clear>},
+        {kGetType, "Api5DynamicArray::GetType", Bind<&ItemArray::GetType>},
+        {kAddItem, "Api5DynamicArray::AddItem", Bind<&ItemArray::AddItem>},
+        {kGetItem, "Api5DynamicArray::GetItem", Bind<&ItemArray::GetItem>},
+        {kSetItem, "Api5DynamicArray::SetItem", Bind<&ItemArray::SetItem>},
     };
     return kMembers;
 }
 
-bool DynamicArray::AddItem(long index, ItemParam* item)
+bool ItemArray::AddItem(long index, ItemParam* item)
 {
     Require(index >= api5::kAppend && index <= std::ssize(items), "no such index");
     items.insert(index == api5::kAppend ? items.end() : items.begin() + index, Required(item).value);
     return true;
 }
 
-bool DynamicArray::GetItem(long index, ItemParam* item)
+bool ItemArray::GetItem(long index, ItemParam* item)
 {
     Required(item).value = At(index);
     return true;
 }
 
-bool DynamicArray::SetItem(long index, ItemParam* item)
+bool ItemArray::SetItem(long index, ItemParam* item)
 {
     At(index) = Required(item).value;
     return true;
 }
 
-TypedItem& DynamicArray::At(long index)
+TypedItem& ItemArray::At(long index)
 {
     Require(index >= 0 && index < std::ssize(items), "no such index");
     return items[index];

@@ -28,9 +28,9 @@ private:
     }
 };
 
-class DynamicArray : public LateBound {
+class ItemArray : public LateBound {
 public:
-    explicit DynamicArray(long type) : m_type(type) {}
+    explicit ItemArray(long type) : m_type(type) {}
 
     std::vector<TypedItem> items;
 
@@ -49,7 +49,7 @@ private:
 
 class UserParam : public LateBound {
 public:
-    explicit UserParam(ComPtr<DynamicArray> array = nullptr) : m_array(std::move(array)) {}
+    explicit UserParam(ComPtr<ItemArray> array = nullptr) : m_array(std::move(array)) {}
 
     /// Takes the items when an array is attached, else the bytes.
     void Receive(const LibraryData& data);
@@ -60,11 +60,11 @@ private:
     std::span<const Member> Members() const override;
 
     void Init();
-    ComPtr<DynamicArray> GetUserArray() { return m_array; }
-    void SetUserArray(DynamicArray* array) { m_array = ComPtr<DynamicArray>(array); }
+    ComPtr<ItemArray> GetUserArray() { return m_array; }
+    void SetUserArray(ItemArray* array) { m_array = ComPtr<ItemArray>(array); }
     ComVariant GetValue() { return m_value; }
 
-    ComPtr<DynamicArray> m_array;
+    ComPtr<ItemArray> m_array;
     ComVariant m_value;
 };
 
