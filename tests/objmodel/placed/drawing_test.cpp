@@ -1,0 +1,99 @@
+#include "tests/objmodel/placed/fixture.h"
+
+#include "objmodel/placed/host_document.h"
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+TEST_F(PlacedObject, DrawsItsFragmentWithLayersTextsAndHotPoints)
+{
+    object.SetProjection(1, L"#3");
+    ASSERT_TRUE(object.InitFromRecord(Row(0, 1)) && Draw(object));
+    const HostRef macro = object.GetMacroObject();
+
+    EXPECT_THAT(LinesExtent(macro), Spans(0, 0, 1200, 0));
+    EXPECT_EQ(FiguresOf(macro, ObjectType::LineSegment).at(0).layer, 0);
+    EXPECT_THAT(FiguresOf(macro, ObjectType::LinearDimension), IsEmpty());
+    EXPECT_THAT(FiguresOf(macro, ObjectType::Point), IsEmpty());
+    EXPECT_THAT(FiguresOf(macro, ObjectType::Text).at(0).texts, ElementsAre(L"2400Width\nAbc"));
+    // Only the first of a leader's texts that holds a formula is filled.
+    EXPECT_THAT(FiguresOf(macro, ObjectType::Leader).at(0).texts, ElementsAre(L"plain", L"250", L"A7", L"", L""));
+
+    using enum HotPointType;
+    EXPECT_THAT(object.GetHotPoints(),
+                ElementsAre(FieldsAre(cPoint2D(2, 2), Move, L"", 0.0, IsEmpty()),
+                            FieldsAre(cPoint2D(3, 3), Plain, L"", 0.0, ElementsAre(12.0, 4.5)),
+                            FieldsAre(cPoint2D(4, 4), PairBase, L"", 9.0, IsEmpty()),
+                            FieldsAre(cPoint2D(5, 5), Rotation, CString(std::wstring(255, L'n')), 9.0, IsEmpty())));
+    EXPECT_EQ(object.GetVisibleHotPointCount(), 3);
+    EXPECT_EQ(object.VisibleToHotPointIndex(2), 3);
+    EXPECT_EQ(object.VisibleToHotPointIndex(3), -1);
+    EXPECT_EQ(standin::LiveArrays(), 0);
+    EndLibraryOperation();
+}
+
+TEST_F(PlacedObject, WithoutColumnNamesIsScaledToItsSizesOrMeasured)
+{
+    ASSERT_TRUE(object.InitFromRecord(Row(5)) && Draw(object));
+    EXPECT_THAT(LinesExtent(object.GetMacroObject()), Spans(0, 0, 400, 100));
+    EXPECT_EQ(object.GetHotPoints().at(0).point, cPoint2D(400, 100));
+
+    ASSERT_TRUE(Draw(object, /*measure=*/true));
+    EXPECT_THAT(LinesExtent(object.GetMacroObject()), Spans(0, 0, 200, 50));
+    EXPECT_EQ(object.GetSizes(), cPoint3D(1000, 200, 50));
+    EndLibraryOperation();
+}
+
+TEST_F(PlacedObject, DrawsAStandardSymbolAtItsSizeOnPaper)
+{
+    scale = 0.5;
+    ASSERT_TRUE(object.InitFromRecord(Row(0)) && Draw(object));
+    EXPECT_DOUBLE_EQ(LinesExtent(object.GetMacroObject()).Width(), 1000);
+
+    object.SetProjection(2, L"GOST");
+    for (const int table : {0, 5}) {
+        ASSERT_TRUE(object.InitFromRecord(Row(table)) && Draw(object));
+        EXPECT_DOUBLE_EQ(LinesExtent(object.GetMacroObject()).Width(), 2000) << "table " << table;
+    }
+    EndLibraryOperation();
+}
+
+TEST_F(PlacedObject, NeverDrawsInOrClearsADocumentThatIsNoScratchDocument)
+{
+    const HostRef group = standin::AddGroup({standin::AddLine({0, 0}, {10, 10})});
+    const SheetState before = SheetState::Now();
+    ASSERT_TRUE(object.InitFromRecord(Row(0)));
+    const auto expectAllRefused = [&] {
+        EXPECT_FALSE(object.DrawFragment(false, false));
+        EXPECT_FALSE(object.InsertFromLibrary(false));
+        EXPECT_FALSE(object.FillDrawing(group, false, false));
+        EXPECT_FALSE(ClearCurrentDocument());
+        EXPECT_EQ(SheetState::Now(), before);
+    };
+
+    standin::FailCall("OpenHostDocument", 1);
+    EXPECT_EQ(cScratchDocument::Open(L"scratch"), nullptr);
+    expectAllRefused();
+
+    auto scratch = cScratchDocument::Open(L"scratch");
+    EXPECT_TRUE(object.InsertFromLibrary(false));
+    standin::MakeCurrent(before.document);
+    expectAllRefused();
+
+    scratch.reset();
+    expectAllRefused();
+}
+
+TEST_F(PlacedObject, DoesNotTakeADrawingThatAnotherLeftInTheBuffer)
+{
+    cObject other;
+    ASSERT_TRUE(other.InitFromRecord(Row(5)) && object.InitFromRecord(Row(0)));
+    {
+        const auto scratch = cScratchDocument::Open(L"scratch");
+        ASSERT_TRUE(other.DrawFragment(false, false));
+        standin::FailCall("LoadFragmentDefinition", 1);
+        ASSERT_FALSE(object.DrawFragment(false, false));
+    }
+    EXPECT_EQ(object.GetGroup(), 0);
+}
