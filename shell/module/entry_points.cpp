@@ -3,10 +3,12 @@
 #include "objmodel/placed/host_document.h"
 #include "resources/plotix/resource_ids.h"
 #include "shell/application/app.h"
+#include "shell/legacy/old_objects.h"
+#include "shell/level/change_level.h"
 
 namespace {
 
-CpxApp theApp(cCommands{});
+CpxApp theApp(cCommands{.convertOldObjects = ConvertOldObjects, .changeLevel = ChangeLevelCommand});
 
 /// The host may offer its menus while a command's dialog or point request runs.
 bool g_commandRunning = false;
