@@ -69,7 +69,7 @@ void Designer::Reload()
         throw std::runtime_error("plotix_old.vlx does not load");
 }
 
-void Designer::Run(unsigned command, const std::function<void()>& script) const
+void Designer::RunCommand(unsigned command, const std::function<void()>& script) const
 {
     PlayOrThrow([&] { m_library->Run(command); }, script);
 }
@@ -79,7 +79,7 @@ std::vector<HostRef> Designer::Insert(const driver::Texts& path, const std::wstr
 {
     const std::vector<HostRef> before = standin::SheetObjects();
     standin::QueueEvents(events);
-    Run(IDM_OBJECT, [&] {
+    RunCommand(IDM_OBJECT, [&] {
         const ObjectDialog dialog;
         dialog.Select(path);
         dialog.SetMode(mode);

@@ -1,4 +1,6 @@
 #include "tests/support/system/system_test.h"
+
+#include "standin/host/steering_automation.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/shell_spy.h"
 
@@ -47,20 +49,20 @@ TEST_F(Commands, StartUpIsTriedUntilItSucceedsAndThenNeverAgain)
     const CString away = InStage(L"away.dll");
     const CString list = InStage(L"data\\plotix.libs");
     ASSERT_TRUE(MoveFileW(api7.GetString(), away.GetString()));
-    Run(kNoSuchCommand);
+    RunCommand(kNoSuchCommand);
     EXPECT_EQ(CallCount(), 0);
     EXPECT_EQ(ReadTextFile(list), L"");
 
     ASSERT_TRUE(MoveFileW(away.GetString(), api7.GetString()));
-    Run(kNoSuchCommand);
-    Run(kNoSuchCommand);
+    RunCommand(kNoSuchCommand);
+    RunCommand(kNoSuchCommand);
     EXPECT_EQ(CallCount("GetHostFilePath"), 1);
     EXPECT_EQ(CallCount("EndLibraryOperation"), 2);
 
     // The default list is copied, and is written at unload only once a base has been loaded.
     Reload();
     EXPECT_EQ(ReadTextFile(list), ReadTextFile(InStage(L"libs\\plotix\\plotix.libs")));
-    Run(101, [] { ObjectDialog().Cancel(); });
+    RunCommand(101, [] { ObjectDialog().Cancel(); });
     Unload();
     EXPECT_GE(ReadTextFile(list).Find(L"\nBasePath="), 0);
 }
@@ -73,12 +75,12 @@ TEST_F(Commands, NeedASheetAndDoNotNest)
     EXPECT_THAT(shell.Calls(), testing::IsEmpty());
     EXPECT_EQ(CallCount("EndLibraryOperation"), 1);
 
-    Run(IDM_BASE_EDITOR);
+    RunCommand(IDM_BASE_EDITOR);
     ASSERT_THAT(shell.Calls(), testing::SizeIs(1));
     EXPECT_EQ(shell.Calls()[0].file, standin::StageFolder() + L"\\libs\\plotix\\EDB\\Basecraft.exe");
 
     standin::CloseSheet(standin::CurrentDocument());
-    Run(IDM_BASE_EDITOR, [] {
+    RunCommand(IDM_BASE_EDITOR, [] {
         EXPECT_EQ(driver::AnswerMessageBox(), L"Документ не активизирован или не является листом/фрагментом");
     });
     EXPECT_THAT(shell.Calls(), testing::SizeIs(1));
@@ -97,4 +99,33 @@ TEST_F(Commands, AnObjectThatIsDamagedOrAnothersOpensNoDialog)
           [] { EXPECT_TRUE(driver::AnswerMessageBox(IDNO).starts_with(L"На чертеже обнаружены Плотиксы ранних")); });
     EXPECT_EQ(SheetState::Now(), before);
     EXPECT_EQ(CallCount("EndLibraryOperation"), 3);
+}
+
+TEST_F(Commands, TheHostMayBringItsOwnSettingsForTheDialog)
+{
+    WriteTextFile(InStage(L"libs\\plotix\\walls.ini"), L"[Mine]\nDlgObjLibs=\"walls$\"\n");
+    standin::CommandParameters parameters{{L"Стены проекта", L"walls.ini", L"Mine"}};
+    standin::SetCommandParameters(parameters);
+    RunCommand(IDM_OBJECT, [] {
+        const ObjectDialog dialog(L"Стены проекта");
+        EXPECT_THAT(dialog.Item(IDC_TREE).TreeChildren(), testing::ElementsAre(L"Стены"));
+        EXPECT_FALSE(dialog.Item(IDC_ADD_BASE).IsEnabled());
+        dialog.Cancel();
+    });
+
+    // A dialog that opened now would be left open, which fails the step.
+    parameters.arrayType = 23;
+    standin::SetCommandParameters(parameters);
+    RunCommand(IDM_OBJECT);
+}
+
+TEST_F(Commands, AnErrorEndsOneCommandOnly)
+{
+    standin::FailCall("GetActiveDocument", 1);
+    RunCommand(IDM_OBJECT);
+    EXPECT_EQ(CallCount("EndLibraryOperation"), 0);
+
+    standin::SetDocumentsLocked(true);
+    RunCommand(IDM_OBJECT, [] { EXPECT_TRUE(driver::AnswerMessageBox().starts_with(L"Документ не активизирован")); });
+    EXPECT_EQ(CallCount("EndLibraryOperation"), 1);
 }

@@ -128,7 +128,7 @@ TEST_F(Placing, WhatIsCancelledOrCannotBeDrawnLeavesTheSheetAsItWas)
     const HostRef wall = Place(samples::kWall, {0, 0});
     const SheetState before = SheetState::Now();
 
-    Run(IDM_OBJECT, [] { ObjectDialog().Cancel(); });
+    RunCommand(IDM_OBJECT, [] { ObjectDialog().Cancel(); });
     EXPECT_EQ(SheetState::Now(), before);
     Drive([&] { Library().Edit(wall); }, [] { ObjectDialog().Cancel(); });
     EXPECT_EQ(SheetState::Now(), before);
