@@ -40,8 +40,8 @@ double TimeMoves(const Designer& designer, bool specified)
 
 void FillSheet(const Designer& designer)
 {
-    const HostRef wall = designer.Place(samples::kWall, {0, 0},
-                                        [](const ObjectDialog& dialog) { dialog.SetInSpecification(true); });
+    const HostRef wall =
+        designer.Place(samples::kWall, {0, 0}, [](const ObjectDialog& dialog) { dialog.SetInSpecification(true); });
     for (int copy = 1; copy < kSheetObjects; ++copy)
         standin::Copy(wall, {1200.0 * (copy % 50), 600.0 * (copy / 50)});
     bench::Require(standin::SpecEntries().size() == kSheetObjects, "the sheet is full of specified objects");

@@ -5,10 +5,13 @@
 #include "shell/application/app.h"
 #include "shell/legacy/old_objects.h"
 #include "shell/level/change_level.h"
+#include "shell/model3d/construction.h"
 
 namespace {
 
-CpxApp theApp(cCommands{.convertOldObjects = ConvertOldObjects, .changeLevel = ChangeLevelCommand});
+CpxApp theApp(cCommands{.create3DConstruction = Create3DConstructionCommand,
+                        .convertOldObjects = ConvertOldObjects,
+                        .changeLevel = ChangeLevelCommand});
 
 /// The host may offer its menus while a command's dialog or point request runs.
 bool g_commandRunning = false;

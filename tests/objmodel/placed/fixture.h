@@ -102,7 +102,10 @@ point 200, 50, 0
 
     double GetScale() const override { return scale; }
 
-    const db::cRecord* Row(int table, int row = 0) const { return base->FindTable(table)->folders[0]->records[row].get(); }
+    const db::cRecord* Row(int table, int row = 0) const
+    {
+        return base->FindTable(table)->folders[0]->records[row].get();
+    }
 
     /// Draws the object and takes the drawing into the sheet.
     static bool Draw(cObject& target, bool measure = false)

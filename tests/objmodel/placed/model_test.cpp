@@ -41,8 +41,9 @@ TEST_F(PlacedObject, FindsItsRowByAPresentOrAFormerDesignation)
 
     // An older base knows a row by its designation and its control value, in the object's own table only.
     folder.Write(L"old.vgl", L"");
-    base = db::Databases().LoadBase(folder.Write(L"old.edb", L"[DATA_0]\nCONTROL_PARAM=A1\nFOLDER=F\nPROJECTION=0|#1|F\n"
-                                                             L"X 1 0 0 0 0 0 0 0 0 0 0 0\nX 2 0 0 0 0 0 0 0 0 0 0 0\n[END]"),
+    base = db::Databases().LoadBase(folder.Write(L"old.edb",
+                                                 L"[DATA_0]\nCONTROL_PARAM=A1\nFOLDER=F\nPROJECTION=0|#1|F\n"
+                                                 L"X 1 0 0 0 0 0 0 0 0 0 0 0\nX 2 0 0 0 0 0 0 0 0 0 0 0\n[END]"),
                                     nullptr);
     EXPECT_EQ(find(L"X", 2), Row(0, 1));
     EXPECT_EQ(find(L"X", 3), nullptr);

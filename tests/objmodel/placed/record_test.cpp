@@ -56,7 +56,9 @@ TEST_F(PlacedObject, StaysAsItWasWhenARecordCannotBeLoaded)
     const standin::Bytes stored = standin::DataOf(beam)->bytes;
 
     const Bytes whole = RecordOfVersion(4).Raw({0});
-    std::vector<HostRef> unreadable = {0, standin::AddMacro(), MacroWith(whole, L"Plotix_old"),
+    std::vector<HostRef> unreadable = {0,
+                                       standin::AddMacro(),
+                                       MacroWith(whole, L"Plotix_old"),
                                        MacroWith(RecordOfVersion(5).Raw({0})),
                                        MacroWith(RecordOfVersion(4, 0x7FFFFFFF).Raw({0})),
                                        MacroWith(RecordOfVersion(4, -1).Raw({0}))};

@@ -38,7 +38,8 @@ public:
     void Reload();
 
     /// Runs a menu command, with `script` as the user of whatever it opens.
-    void RunCommand(unsigned command, const std::function<void()>& script = [] {}) const;
+    void RunCommand(
+        unsigned command, const std::function<void()>& script = [] {}) const;
 
     /// Runs the object command and answers its point request with `events`. Gives the objects that it added.
     std::vector<HostRef> Insert(const driver::Texts& path, const std::wstring& mode,

@@ -21,12 +21,12 @@ TEST_F(HotPoints, HaveTheLibrarysCursorsAndHints)
 
     const HMODULE library = Library().Module();
     const auto noText = Optional(std::wstring());
-    EXPECT_THAT(Grab(plain)->Points(),
-                ElementsAre(FieldsAre(IsAt(450, 0), _, 7031, 0, _, Optional(std::wstring(L"Дверь ДГ 21-9Отм. 0.000 м"))),
-                            FieldsAre(IsAt(0, 0), _, 7032, 7037, library, noText),
-                            FieldsAre(IsAt(900, 0), _, 7032, 7037, library, noText),
-                            FieldsAre(IsAt(0, 960), _, 7028, 7038, library, noText),
-                            FieldsAre(IsAt(900, 60), _, 0, 0, _, std::nullopt)));
+    EXPECT_THAT(Grab(plain)->Points(), ElementsAre(FieldsAre(IsAt(450, 0), _, 7031, 0, _,
+                                                             Optional(std::wstring(L"Дверь ДГ 21-9Отм. 0.000 м"))),
+                                                   FieldsAre(IsAt(0, 0), _, 7032, 7037, library, noText),
+                                                   FieldsAre(IsAt(900, 0), _, 7032, 7037, library, noText),
+                                                   FieldsAre(IsAt(0, 960), _, 7028, 7038, library, noText),
+                                                   FieldsAre(IsAt(900, 60), _, 0, 0, _, std::nullopt)));
     EXPECT_EQ(Grab(marked)->Points().at(0).hint, L"Дверь ДГ 21-9 [3]\nОтм. +1.200 м");
 
     // The host's one reference is the object's only one.

@@ -121,7 +121,7 @@ TEST_F(Commands, TheHostMayBringItsOwnSettingsForTheDialog)
 
 TEST_F(Commands, AnErrorEndsOneCommandOnly)
 {
-    standin::FailCall("GetActiveDocument", 1);
+    standin::FailCall("IApplication::GetActiveDocument", 1);
     RunCommand(IDM_OBJECT);
     EXPECT_EQ(CallCount("EndLibraryOperation"), 0);
 

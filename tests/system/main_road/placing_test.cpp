@@ -59,10 +59,10 @@ TEST_F(Placing, ADoorFollowsTheCursorAndStaysAtTheClick)
         EXPECT_THAT(LinesExtent(standin::Phantom()), Spans(-150, 340, 750, 1360));
         EXPECT_THAT(standin::SheetObjects(), IsEmpty());
     };
-    const auto added = Insert(samples::kDoor, ObjectDialog::kByPoint,
-                              {CursorEvent::Move(-70, 5), CursorEvent::Move(300, 400), CursorEvent::Do(look),
-                               CursorEvent::Click(1000, 2000)},
-                              MarkAndLift);
+    const auto added = Insert(
+        samples::kDoor, ObjectDialog::kByPoint,
+        {CursorEvent::Move(-70, 5), CursorEvent::Move(300, 400), CursorEvent::Do(look), CursorEvent::Click(1000, 2000)},
+        MarkAndLift);
     ASSERT_THAT(added, SizeIs(1));
     const HostRef door = added[0];
 
@@ -73,9 +73,13 @@ TEST_F(Placing, ADoorFollowsTheCursorAndStaysAtTheClick)
     EXPECT_EQ(standin::DataOf(door)->bytes, DoorRecord(4, 900).Raw({0}));
     EXPECT_THAT(standin::SpecEntries(),
                 ElementsAre(standin::SpecEntry{
-                    L"plotix.lyt", 1, 10, 1,
+                    L"plotix.lyt",
+                    1,
+                    10,
+                    1,
                     {{3, L"7"}, {4, L"ГОСТ 475-2016"}, {5, L"Дверь ДГ 21-9, 900x2100"}, {8, L"23.500"}},
-                    {{1, L"1"}}, door}));
+                    {{1, L"1"}},
+                    door}));
     EXPECT_EQ(standin::CallCount("EndLibraryOperation"), 1);
     EXPECT_THAT(standin::Refusals(), IsEmpty());
 }
