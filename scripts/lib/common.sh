@@ -39,10 +39,11 @@ set_up_i386_emulation() {
     if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
         rm -f "$shim"
     elif [ ! "$shim" -nt "$source" ]; then
-        say "This kernel does not run 32-bit programs, so Wine will run under QEMU"
+        [ -f "$shim" ] || say "This kernel does not run 32-bit programs, so Wine will run under QEMU"
         install_packages qemu-user
         mkdir -p "$build"
-        gcc -m32 -shared -fPIC -O2 -Wall -Wextra "$source" -o "$shim"
+        gcc -m32 -shared -fPIC -O2 -Wall -Wextra "$source" -o "$shim.new"
+        mv "$shim.new" "$shim"
     fi
 }
 
