@@ -64,6 +64,14 @@ constexpr bool IsDimension(ObjectType type)
            type == BrokenAngularDimension || type == OrdinateDimension || type == ArcDimension;
 }
 
+/// Texts, leaders, tables and the other marks that are meant to be read.
+constexpr bool IsAnnotation(ObjectType type)
+{
+    const int code = static_cast<int>(type);
+    return type == ObjectType::Text || (type >= ObjectType::FirstAnnotation && type <= ObjectType::LastAnnotation) ||
+           code == 47 || (code >= 50 && code <= 54) || (code >= 60 && code <= 62) || code == 73;
+}
+
 enum class IteratorStep : std::int32_t { First = 'F', Next = 'N' };
 
 /// Objects made while a model group is open belong to the document; those of a temporary group stay only when the

@@ -32,6 +32,8 @@ CString DescribeCurrentException()
         throw;
     } catch (const CException& error) {
         return error.GetText();
+    } catch (const CException* error) {
+        return std::unique_ptr<const CException>(error)->GetText();
     } catch (const CString& text) {
         return text;
     } catch (const std::bad_alloc&) {

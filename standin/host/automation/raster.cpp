@@ -4,6 +4,9 @@
 
 #include <gdiplus.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/vardel/automation/interface_id.h"
 #include "standin/host/render/painter.h"
 
@@ -43,6 +46,8 @@ int ToPixels(double millimetres)
 
 void ExportPng(const Document& document, double scale, const std::wstring& path)
 {
+    // The file is begun first, so an export that fails leaves it behind, empty.
+    Require(std::ofstream(std::filesystem::path(path)).is_open(), "the picture cannot be written");
     const std::vector<Object*> objects = ObjectsOf(document.ref);
     const Rect extent = Extent(objects);
     Require(!extent.IsEmpty(), "nothing to export");

@@ -1,0 +1,179 @@
+#include "platform/framework/format.h"
+#include "standin/host/steering.h"
+#include "tests/converter/element/element_fixture.h"
+#include "tests/support/converter/thumbnail_extractor.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using Fragment = ElementTest;
+
+class Model : public ElementTest {
+protected:
+    void SetUp() override
+    {
+        ElementTest::SetUp();
+        WriteBytes(m_model, kContent);
+    }
+    CString WriteWithModel(const CString& link = L"Box.vpm") { return Write(kTable + kFolder + Row(L"a", link)); }
+    Lines ObjectTexts() const { return m_editor.Calls("CreateObject").at(0).texts; }
+
+    static constexpr char kContent[] = "box 0, 0, 0, 10, 10, 10\n";
+    const CString m_model = InStage(L"libs\\Test\\Vpm\\Box.vpm");
+    const CString m_copy = InWorkFolder(L"test~vpm~box.vpm.vpm");
+};
+
+TEST_F(Fragment, IsSavedWithItsDimensionsOnTheirLayerAndDescribedByItsCheckFile)
+{
+    ASSERT_EQ(Write(kTable + L"FOLDER=F\nPROJECTION=1|#2|Вид|a:b\nPROJECTION=5|GOST|Box\n" + Row(L"a"),
+                    std::string(kBoxLibrary) +
+                        "fragment \"Вид|a:b\"\nvar W, 90\nvar Ш, 5\nline 0, 0, W, Ш\ndimension 0, 0, W, 0, 30\n"),
+              L"");
+    const CString fragment = InWorkFolder(L"Test.edb~Вид~a_colon_b.vfg");
+    const CString check = ReadTextFile(fragment + L".crc");
+    EXPECT_EQ(check.Left(1) + check.Right(4), L"1,W,Ш");
+    EXPECT_EQ(ReadTextFile(InWorkFolder(L"Test.edb~Box.vfg.crc"))[0], L'0');
+
+    const auto projections = m_editor.Calls("AddProjection");
+    ASSERT_EQ(projections.size(), 2u);
+    EXPECT_THAT(projections[0].texts, ElementsAre(fragment, fragment + L".png", check.Mid(1), L"#2"));
+    EXPECT_THAT(projections[0].numbers, ElementsAre(2, 2, 1));
+    EXPECT_THAT(projections[1].numbers, ElementsAre(2, 7, 0));
+
+    EXPECT_THAT(ReadBytes(fragment), HasSubstr("layerinfo 990, 0, 16750130, \"Размеры\""));
+    const HostRef saved = standin::OpenSheet(std::wstring(fragment));
+    EXPECT_THAT(standin::Figures(saved),
+                ElementsAre(testing::Field(&standin::Figure::layer, 0), testing::Field(&standin::Figure::layer, 990)));
+    standin::CloseSheet(saved);
+}
+
+TEST_F(Fragment, WhatCannotBeHadEndsTheBaseWithItsMessage)
+{
+    const auto write = [&](const CString& fragment) {
+        return Write(kTable + L"FOLDER=F\nPROJECTION=0|#1|" + fragment + L'\n' + Row(L"a"));
+    };
+    const CString library = InStage(L"libs\\Test\\Test.vgl");
+    EXPECT_EQ(Write(kTable + L"FOLDER=Пустой\n" + Row(L"a")), L"У объекта [Пустой] отсутствуют проекции!");
+
+    const CString longest = std::wstring(249 - InWorkFolder(L"Test.edb~.vfg").GetLength(), L'x');
+    EXPECT_EQ(write(longest), L"Не найден фрагмент [" + library + L'|' + longest + L']');
+    EXPECT_EQ(write(longest + L'x'),
+              L"Слишком длинный путь файла >250 [C:\\BC\\Element\\Test.edb~" + longest + L"x.vfg]");
+
+    standin::FailCall("OpenHostDocument", 1);
+    EXPECT_EQ(write(L"Box"), L"Ошибка создания временного документа [C:\\BC\\Element\\Baseport.vfg] в слепом режиме");
+    EXPECT_THAT(ListWorkFolder(), IsEmpty());
+
+    ASSERT_EQ(write(L"Box"), L"");
+    DeleteFileW(InWorkFolder(L"Test.edb~Box.vfg.crc").GetString());
+    EXPECT_EQ(write(L"Box"), L"Неизвестная ошибка!");
+}
+
+TEST_F(Fragment, TheConnectionPointsOfANetworkSymbolCountInItsChecksum)
+{
+    m_owner = L"utilnet.vlx";
+    const auto added = [&](const std::string& objects) {
+        ResetRootFolder();
+        standin::ResetCalls();
+        EXPECT_EQ(Write(kTable + L"TYPES=SSSSSFFFSSSSI\n" + kFolder + Row(L"a"), kBoxLibrary + objects), L"");
+        return standin::CallCount("IChecksum::Add");
+    };
+    const std::string attribute = "record 161591308344, 534, \"int\", 530, 7\n";
+    EXPECT_EQ(added(attribute), 0) << "only points count";
+    EXPECT_EQ(added("point 1, 2, 0\n" + attribute + "point 3, 4, 0\n" + attribute + "point 5, 6, 0\n"), 16);
+
+    ResetRootFolder();
+    standin::FailCalls("OpenAttributeIterator");
+    EXPECT_TRUE(Write(kTable + kFolder + Row(L"a")).EndsWith(L"      Не создан итератор по атрибуту POINT_ATTR"));
+}
+
+TEST_F(Model, ItsCopyIsTurnedOnceAndTheDatabaseGetsTheOriginal)
+{
+    ASSERT_EQ(WriteWithModel(), L"");
+    const CString checksum = ReadTextFile(m_copy + L".crc");
+    EXPECT_FALSE(checksum.IsEmpty());
+    EXPECT_THAT(ObjectTexts(), ElementsAre(L"Ящик", m_model, L"", L"Проба", checksum, testing::_));
+    EXPECT_EQ(ReadBytes(m_model), kContent);
+    EXPECT_THAT(ReadBytes(m_copy), HasSubstr("view isometric"));
+    EXPECT_THAT(ReadLog(), ElementsAre(m_copy + L" - не удалось создать Thumbnail"));
+
+    standin::ResetCalls();
+    ASSERT_EQ(WriteWithModel(), L"");
+    EXPECT_EQ(ObjectTexts()[4], checksum);
+    EXPECT_EQ(standin::CallCount("OpenFragmentFile"), 0);
+}
+
+TEST_F(Model, SlashesInALinkDoNotLeadTheCopyOutOfTheWorkFolder)
+{
+    ASSERT_EQ(WriteWithModel(L"x/../../Vpm/Box.vpm"), L"");
+    EXPECT_THAT(ListWorkFolder(), testing::Contains(L"test~vpm~x~..~..~vpm~box.vpm.vpm"));
+}
+
+TEST_F(Model, TheElementGoesOnWithoutWhatCannotBeDone)
+{
+    standin::FailCall("OpenFragmentFile", 1);
+    ASSERT_EQ(WriteWithModel(), L"");
+    EXPECT_EQ(ObjectTexts()[1], m_model);
+    EXPECT_EQ(ObjectTexts()[4], L"");
+    EXPECT_EQ(ReadLog().at(0), m_copy + L" - не удалось выполнить поворот, документ не найден");
+
+    // A folder exists, but is no file to copy.
+    ResetRootFolder();
+    std::filesystem::create_directory((m_model + L'2').GetString());
+    ASSERT_EQ(WriteWithModel(L"Box.vpm2"), L"");
+    EXPECT_EQ(ObjectTexts()[1], L"");
+    EXPECT_EQ(ReadLog().at(0),
+              Format(L"Ошибка копирования файла 3D: из [%s2] в [%s]", m_model, InWorkFolder(L"test~vpm~box.vpm2.vpm")));
+}
+
+TEST_F(Model, TheShellsThumbnailBecomesThePreview)
+{
+    const ThumbnailExtractor extractor(L".vpm");
+    ASSERT_EQ(WriteWithModel(), L"");
+    EXPECT_EQ(ObjectTexts()[2], m_copy + L".png");
+    EXPECT_EQ(extractor.LastRequest(), m_copy + L" 64x64 16 516");
+    const Picture picture(m_copy + L".png");
+    EXPECT_EQ(picture.width, 64);
+    EXPECT_THAT(picture.pixels, testing::Each(ThumbnailExtractor::kColour));
+    EXPECT_THAT(ReadLog(), IsEmpty());
+}
+
+TEST_F(Model, ANetworkModelIsNotTurnedAndGetsALargerThumbnail)
+{
+    m_owner = L"utilnet_vk.vlx";
+    const ThumbnailExtractor extractor(L".vpm");
+    ASSERT_EQ(Write(kTable + L"TYPES=SSSSSFFFSSSSI\n" + kFolder + Row(L"a", L"Box.vpm")), L"");
+    EXPECT_EQ(ReadBytes(m_copy), kContent);
+    EXPECT_EQ(Picture(m_copy + L".png").width, 128);
+}
+
+TEST_F(Model, WhicheverHostCallFailsTheNextRunIsNotSpoilt)
+{
+    const CString base = kTable + kFolder + L"a 1 Box.vpm \"\" \"\" 0 0 70 имя ГОСТ \"\" тип 1\n";
+    const std::string library = kBoxLibrary + std::string("dimension 0, 0, 200, 0, 30\ntext 0, 0, 9, 0, \"A8\"\n");
+    ASSERT_EQ(Write(base, library), L"");
+    const Lines files = ListWorkFolder();
+
+    for (int call = 1, calls = standin::CallCount(); call <= calls; ++call) {
+        ResetRootFolder();
+        standin::FailCall(call);
+        Write(base, library);
+        SCOPED_TRACE(standin::LastFailedCall());
+        standin::StopFailing();
+        ASSERT_THAT(standin::LeftOpen(), IsEmpty());
+        // A document whose closing was made to fail.
+        while (standin::Documents().size() > 1)
+            standin::CloseSheet(standin::Documents().back());
+
+        ASSERT_EQ(Write(base, library), L"");
+        ASSERT_EQ(ListWorkFolder(), files);
+    }
+}
+
+} // namespace

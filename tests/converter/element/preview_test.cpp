@@ -1,0 +1,130 @@
+#include "converter/element/fragment_measure.h"
+#include "converter/element/fragment_preview.h"
+#include "platform/vardel/iterators.h"
+#include "platform/vardel/parameters.h"
+#include "standin/host/steering.h"
+#include "tests/converter/element/element_fixture.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+class Preview : public ElementTest {
+protected:
+    static CString Sizes(const CString& lengthAndWidth)
+    {
+        return L"a 1 \"\" \"\" \"\" " + lengthAndWidth + L" 70 имя ГОСТ \"\" тип 1\n";
+    }
+
+    const CString m_fragment = InWorkFolder(L"Test.edb~Box.vfg");
+    const CString m_png = m_fragment + L".png";
+};
+
+TEST_F(Preview, IsASmallSquareThatIsRenderedOnlyOnce)
+{
+    const char library[] = "fragment \"Box\"\nfill 255, 0, 0, 0, 0, 2000, 0, 2000, 1000, 0, 1000\n";
+    ASSERT_EQ(Write(kTable + kFolder + Row(L"a"), library), L"");
+    const Picture picture(m_png);
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 64);
+    // With its margin the drawing is 2200 by 1200, so the red takes about 58 by 29 pixels in the middle.
+    for (const auto& [x, y] : {std::pair{6, 20}, {57, 43}})
+        EXPECT_EQ(picture.At(x, y), 0xFF0000u) << x << ',' << y;
+    for (const auto& [x, y] : {std::pair{32, 13}, {32, 50}, {1, 32}, {62, 32}})
+        EXPECT_EQ(picture.At(x, y), 0xFFFFFFu) << x << ',' << y;
+
+    standin::ResetCalls();
+    ASSERT_EQ(Write(kTable + kFolder + Row(L"a"), library), L"");
+    EXPECT_EQ(standin::CallCount(), 0);
+    EXPECT_EQ(m_editor.Calls("AddProjection").at(0).texts[1], m_png);
+}
+
+TEST_F(Preview, TheFragmentIsDressedAsTheElementBeforeItIsMeasured)
+{
+    ASSERT_EQ(Write(kTable + L"/*\n7 - Высота|Height|A5*2\n*/\n" + kFolder + Row(L"a") +
+                        L"[END]\n[PROPERTIES_0]\nCHECK \"Вкл\" A12 L1\nCHECK \"Выкл\" A10 L2\nCHECK \"Нет\" A12 L9\n",
+                    R"(fragment "Box"
+rect 0, 0, 2000, 1000
+text 100, 500, 9, 0, "x A5 A6|A8\nA7|A2|A99|AA5"
+leader 100, 100, 200, 200, 9, "A6", "", "", "", "A9"
+position 100, 100, 200, 200, 9, "(A12)."
+hatch 4, 45, 0, 0, 10, 0, 10, 10
+object 73, 0, 0, 1, 1
+point 9000, 0, 0
+dimension 0, 0, 0, 9000, 30
+object 48, 0, 0, -9000, 0
+layer 1
+line 0, 0, 2500, 0
+layer 2
+line 0, 0, 0, 9000
+)"),
+              L"");
+    cFolderIndex index(*Base().tables.front()->folders.front());
+    const cWriterContext context = Context();
+    const CElementWriter writer(context, index, L"", {});
+    const Api5Document2D document = context.host.GetRoot().CreateDocument2D();
+    ASSERT_TRUE(document.Open(m_fragment, true));
+
+    const cFragmentMeasure measure = MeasureFragment(writer, document);
+    EXPECT_DOUBLE_EQ(measure.width, 2500);
+    EXPECT_DOUBLE_EQ(measure.height, 1000);
+    EXPECT_EQ(measure.annotations, 4);
+    Lines texts;
+    for (const standin::Figure& figure : standin::Figures())
+        texts.insert(texts.end(), figure.texts.begin(), figure.texts.end());
+    EXPECT_THAT(texts, ElementsAre(L"x 900 A6Имя\nA7A2A99AA5", L"50", L"", L"", L"", L"ГОСТ", L"(1)."));
+
+    ScaleType7Objects(2.5);
+    cHatchParameters hatch;
+    host::GetParameters(host::Objects(ObjectType::Hatch).First(), hatch);
+    EXPECT_EQ(+hatch.step, 10);
+    document.Close();
+}
+
+TEST_F(Preview, AMissingSizeOfALoneRecordIsTakenFromThePlan)
+{
+    const auto sizes = [&](const CString& folder, const CString& rows) {
+        EXPECT_EQ(Write(kTable + folder + rows), L"");
+        return Lines{Attributes().at(1), Attributes().at(2)};
+    };
+    EXPECT_THAT(sizes(kFolder, Sizes(L"\"0\" 0")), ElementsAre(L"5;Length;Длина;2;;=200", L"6;Width;Ширина;2;;=100"));
+    EXPECT_THAT(sizes(kFolder, Sizes(L"7 0")), ElementsAre(L"5;Length;Длина;2;;=7", L"6;Width;Ширина;2;;=100"));
+
+    const auto unchanged = ElementsAre(L"5;Length;Длина;2;;=0", L"6;Width;Ширина;2;;=0");
+    EXPECT_THAT(sizes(kFolder, Sizes(L"0 0") + Sizes(L"0 0")), unchanged);
+    EXPECT_THAT(sizes(L"FOLDER=F\nPROJECTION=1|#1|Box\nPROJECTION=0|#2|Box\n", Sizes(L"0 0")), unchanged);
+}
+
+TEST_F(Preview, AFragmentOfNoExtentCountsAsOneByOne)
+{
+    for (const char* library : {"fragment \"Box\"\nline 5, 5, 5, 5\n", "fragment \"Box\"\npoint 5, 5, 0\n"}) {
+        ResetRootFolder();
+        ASSERT_EQ(Write(kTable + kFolder + Sizes(L"0 0"), library), L"");
+        EXPECT_THAT(Attributes(), IsSupersetOf({L"5;Length;Длина;2;;=1", L"6;Width;Ширина;2;;=1"}));
+        EXPECT_EQ(Picture(m_png).width, 64);
+    }
+}
+
+TEST_F(Preview, AFailedExportClosesItsDocumentAndLeavesNoPicture)
+{
+    // Without the frame there is nothing to export, which the host finds out after it has begun the file.
+    standin::FailCalls("DrawStyledFrame");
+    EXPECT_EQ(Write(kTable + kFolder + Row(L"a"), "fragment \"Box\"\npoint 0, 0, 0\n"),
+              L"Ошибка сохранения PNG из фрагмента [" + m_fragment + L']');
+    EXPECT_THAT(ListWorkFolder(), testing::Not(Contains(L"Test.edb~Box.vfg.png")));
+}
+
+TEST_F(Preview, AFragmentFileThatDoesNotOpenIsNotMistakenForTheUsersDrawing)
+{
+    ASSERT_EQ(Write(kTable + kFolder + Row(L"a")), L"");
+    DeleteFileW(m_png.GetString());
+    WriteBytes(m_fragment, "not a fragment");
+
+    standin::ResetCalls();
+    EXPECT_EQ(Write(kTable + kFolder + Row(L"a")), L"Не удалось открыть фрагмент [" + m_fragment + L']');
+    EXPECT_EQ(standin::CallCount("OpenObjectIterator"), 0);
+}
+
+} // namespace
