@@ -47,6 +47,16 @@ void cDlgProgress::OnReadStarted(const CString& name)
         Show();
 }
 
+void cDlgProgress::OnReadProgress(int percent)
+{
+    // Painting every step would take far longer than reading a small base does.
+    constexpr ULONGLONG kMillisecondsBetweenUpdates = 50;
+    if (percent < 100 && ::GetTickCount64() < m_nextUpdate)
+        return;
+    SetPos(percent);
+    m_nextUpdate = ::GetTickCount64() + kMillisecondsBetweenUpdates;
+}
+
 void cDlgProgress::OnReadFinished()
 {
     if (IsWindowVisible())

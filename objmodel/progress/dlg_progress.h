@@ -15,7 +15,7 @@ public:
     void Hide();
 
     void OnReadStarted(const CString& name) override;
-    void OnReadProgress(int percent) override { SetPos(percent); }
+    void OnReadProgress(int percent) override;
     void OnReadFinished() override;
 
 protected:
@@ -25,4 +25,5 @@ private:
     WindowRef m_parent;
     CProgressCtrl m_bar;
     int m_percent = 0;
+    ULONGLONG m_nextUpdate = 0;
 };

@@ -63,8 +63,9 @@ start_wine() {
     wine wineboot </dev/null >/dev/null 2>&1
     # A crash must end the program, not wait in a dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
-    # Xvfb has no window manager, so there Wine has to draw the captions and frames itself.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d "$([ -n "${xvfb_pid:-}" ] && echo N || echo Y)" /f \
+    # Xvfb has no window manager, so there Wine has to draw the frames itself, and not wait two seconds for one to
+    # answer whenever a window is hidden.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$([ -n "${xvfb_pid:-}" ] && echo N || echo Y)" /f \
         </dev/null >/dev/null 2>&1
     flock -s 8
 }
