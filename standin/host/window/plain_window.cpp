@@ -1,0 +1,37 @@
+#include "standin/host/window/plain_window.h"
+
+#include "platform/framework/ui/gdi.h"
+
+namespace standin {
+
+const wchar_t* PlainWindowClass()
+{
+    static const ATOM atom = [] {
+        WNDCLASSW description{};
+        description.style = CS_DBLCLKS;
+        description.lpfnWndProc = DefWindowProcW;
+        description.hInstance = GetModuleHandleW(nullptr);
+        description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        description.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        description.lpszClassName = L"StandinWindow";
+        return RegisterClassW(&description);
+    }();
+    return MAKEINTATOM(atom);
+}
+
+HFONT InterfaceFont()
+{
+    static const CFont font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                        ANTIALIASED_QUALITY, 0, L"Arial"));
+    return font.get();
+}
+
+WindowRef AddControl(HWND parent, const wchar_t* className, DWORD style, const std::wstring& text, int id)
+{
+    const WindowRef control(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                                            reinterpret_cast<HMENU>(id), nullptr, nullptr));
+    control.SetFont(InterfaceFont());
+    return control;
+}
+
+} // namespace standin
