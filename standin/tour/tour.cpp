@@ -1,7 +1,9 @@
 #include "standin/tour/tour.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/framework/code_page.h"
 #include "resources/converter/resource.h"
 #include "resources/plotix/resource_ids.h"
 #include "standin/driver/play.h"
@@ -40,6 +42,19 @@ constexpr Point kLowerDoor{6000, 1600};
 constexpr Point kLooseEnd{4000, 3000};
 
 constexpr int kLevelField = 1235;
+
+/// The converter's list of fragment libraries, a full path to a line. Gives its file.
+std::wstring WriteListOfSamples()
+{
+    const std::filesystem::path stage = standin::StageFolder();
+    const std::filesystem::path file = stage / "product" / "Samples.txt";
+    std::ofstream list(file);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(stage / "libs" / "plotix" / "bases")) {
+        if (entry.path().extension() == ".vgl")
+            list << std::string_view(ToAnsi(entry.path().native())) << '\n';
+    }
+    return file;
+}
 
 class Tour {
 public:
@@ -209,7 +224,8 @@ private:
         dialog.Item(IDC_3D_EXPORT).Click();
         driver::ChooseFolder(folder);
         driver::WaitUntil([&] { return !m_host.Assembly().Rows().empty(); }, L"the assembly");
-        m_say(L"Exported an assembly of " + std::to_wstring(m_host.Assembly().Rows().size()) + L" components into 3d/.");
+        m_say(L"Exported an assembly of " + std::to_wstring(m_host.Assembly().Rows().size()) +
+              L" components into 3d/.");
     }
 
     void SavePlan() const
@@ -226,10 +242,11 @@ private:
 
     void ConvertSamples() const
     {
+        const std::wstring list = WriteListOfSamples();
         m_user.ChooseMenu(L"Base_port", L"Run...");
         const Window dialog = driver::WaitForWindow(L"EDB-2-FDB");
         dialog.Item(IDC_BY_LIST).Click();
-        driver::ChooseFiles({standin::StageFolder() + L"\\product\\Samples.txt"});
+        driver::ChooseFiles({list});
         Picture(dialog, L"converter");
         const size_t count = dialog.Item(IDC_LIBRARIES).Items().size();
         dialog.Item(IDC_CONVERT).Click();

@@ -23,8 +23,9 @@ void CommandBar::Create(HWND owner)
     m_menuBar = CreateMenu();
     SetMenu(owner, m_menuBar);
 
-    m_toolbar = WindowRef(CreateWindowExW(0, TOOLBARCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST,
-                                          0, 0, 0, 0, owner, nullptr, nullptr, nullptr));
+    m_toolbar =
+        WindowRef(CreateWindowExW(0, TOOLBARCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST, 0, 0,
+                                  0, 0, owner, nullptr, nullptr, nullptr));
     m_images = ImageList_Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, 0, 8);
     m_toolbar.Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     m_toolbar.Send(TB_SETIMAGELIST, 0, m_images);

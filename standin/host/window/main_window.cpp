@@ -137,9 +137,11 @@ CursorEvent MainWindow::WaitForEvent(const RequestInfo& request)
         m_panel.Open();
         Layout();
     }
+    if (request.clicks != m_requestTool.Request().clicks)
+        Refresh();
     m_requestTool.SetRequest(request);
     m_panel.ShowValues();
-    Refresh();
+    RefreshStatus();
 
     while (!m_closed && !m_closePending) {
         if (std::optional<CursorEvent> event = m_requestTool.TakeEvent())

@@ -63,8 +63,11 @@ void MainWindow::AddEditMenu()
     m_commands.BeginMenu(L"&Edit");
     m_commands.AddItem({L"&Edit object...\tEnter", [this] { EditSelected(); }, oneSelected, Key(VK_RETURN)});
     m_commands.AddItem({L"&Mirror left to right\tM", [this] { MirrorSelected({0.0, 1.0}); }, anySelected, Key('M')});
-    m_commands.AddItem(
-        {L"Mirror &top to bottom\tShift+M", [this] { MirrorSelected({1.0, 0.0}); }, anySelected, Key('M', FSHIFT)});
+    m_commands.AddItem({L"Mirror &top to bottom\tShift+M",
+                        [this] {
+                            MirrorSelected({1.0, 0.0});
+                        },
+                        anySelected, Key('M', FSHIFT)});
     m_commands.AddItem({L"&Delete\tDel", [this] { DeleteSelected(); }, anySelected, Key(VK_DELETE)});
     m_commands.AddMenuSeparator();
     m_commands.AddItem(

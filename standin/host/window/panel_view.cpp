@@ -40,11 +40,11 @@ void PanelView::Open()
     for (const PanelField& field : page->fields) {
         Add(WC_STATICW, 0, field.caption, kNoId, {kLeft, y, kRight, y + kLabelHeight});
         y += kLabelHeight;
-        const WindowRef control =
-            field.isComboBox ? Add(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, {}, field.id,
-                                   {kLeft, y, kLeft + field.width, y + kListHeight})
-                             : Add(WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {}, field.id,
-                                   {kLeft, y, kLeft + field.width, y + kControlHeight});
+        const WindowRef control = field.isComboBox
+                                      ? Add(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, {},
+                                            field.id, {kLeft, y, kLeft + field.width, y + kListHeight})
+                                      : Add(WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {}, field.id,
+                                            {kLeft, y, kLeft + field.width, y + kControlHeight});
         m_fields.push_back({control, {.id = field.id}});
         y += kControlHeight + kGap;
     }

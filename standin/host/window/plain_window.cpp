@@ -21,15 +21,15 @@ const wchar_t* PlainWindowClass()
 
 HFONT InterfaceFont()
 {
-    static const CFont font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                                        ANTIALIASED_QUALITY, 0, L"Arial"));
+    static const CFont font(
+        CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, 0, L"Arial"));
     return font.get();
 }
 
 WindowRef AddControl(HWND parent, const wchar_t* className, DWORD style, const std::wstring& text, int id)
 {
-    const WindowRef control(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                                            reinterpret_cast<HMENU>(id), nullptr, nullptr));
+    const WindowRef control(CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                            parent, reinterpret_cast<HMENU>(id), nullptr, nullptr));
     control.SetFont(InterfaceFont());
     return control;
 }

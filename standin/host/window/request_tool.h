@@ -14,6 +14,7 @@ class RequestTool : public Tool {
 public:
     /// Forgets the last request.
     void Reset();
+    const RequestInfo& Request() const { return m_request; }
     void SetRequest(const RequestInfo& request) { m_request = request; }
 
     void Post(CursorEvent event);

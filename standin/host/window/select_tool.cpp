@@ -7,13 +7,20 @@ namespace standin {
 namespace {
 
 // In pixels.
-constexpr int kMarkerRadius = 4;
+constexpr int kHandleRadius = 4;
+constexpr int kMarkRadius = 1;
 constexpr int kReach = 6;
 constexpr int kDragThreshold = 3;
 
 bool AreWithin(POINT a, POINT b, int distance)
 {
     return std::abs(a.x - b.x) <= distance && std::abs(a.y - b.y) <= distance;
+}
+
+/// A point for which the library has no cursor is only a mark.
+bool IsHandle(const HotPoint& point)
+{
+    return point.cursor != 0;
 }
 
 HostRef ObjectUnder(const Pointer& pointer, const Viewport& viewport)
@@ -56,8 +63,9 @@ std::optional<size_t> SelectTool::HotPointAt(POINT pixel, const Viewport& viewpo
     std::optional<size_t> nearest;
     double reach = kReach * viewport.MillimetresPerPixel();
     for (size_t i = 0; i < m_session->Points().size(); ++i) {
-        const double distance = Length(m_session->Points()[i].point - viewport.PointAt(pixel));
-        if (distance < reach) {
+        const HotPoint& point = m_session->Points()[i];
+        const double distance = Length(point.point - viewport.PointAt(pixel));
+        if (IsHandle(point) && distance < reach) {
             reach = distance;
             nearest = i;
         }
@@ -134,19 +142,20 @@ void SelectTool::Paint(HDC context, const Viewport& viewport) const
     const ScopedSelection pen(context, GetStockObject(BLACK_PEN));
     const ScopedSelection brush(context, GetStockObject(DC_BRUSH));
     for (size_t i = 0; i < m_session->Points().size(); ++i) {
-        const POINT at = viewport.PixelOf(m_session->Points()[i].point);
+        const HotPoint& point = m_session->Points()[i];
+        const POINT at = viewport.PixelOf(point.point);
+        const int radius = IsHandle(point) ? kHandleRadius : kMarkRadius;
         SetDCBrushColor(context, m_hot == i ? RGB(255, 90, 60) : RGB(255, 214, 70));
-        Rectangle(context, at.x - kMarkerRadius, at.y - kMarkerRadius, at.x + kMarkerRadius + 1,
-                  at.y + kMarkerRadius + 1);
+        Rectangle(context, at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1);
     }
 }
 
 HCURSOR SelectTool::Cursor() const
 {
-    const HotPoint* point = m_hot ? &m_session->Points()[*m_hot] : nullptr;
-    if (point && point->cursor != 0)
-        return LoadCursorW(point->module, MAKEINTRESOURCEW(point->cursor));
-    return LoadCursorW(nullptr, IDC_ARROW);
+    if (!m_hot)
+        return LoadCursorW(nullptr, IDC_ARROW);
+    const HotPoint& point = m_session->Points()[*m_hot];
+    return LoadCursorW(point.module, MAKEINTRESOURCEW(point.cursor));
 }
 
 Tip SelectTool::CurrentTip() const

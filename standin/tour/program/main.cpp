@@ -13,7 +13,8 @@ namespace {
 void PrintLine(const std::wstring& text)
 {
     std::string bytes(text.size() * 3, '\0');
-    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), bytes.data(), bytes.size(), nullptr, nullptr));
+    bytes.resize(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), bytes.data(), bytes.size(), nullptr, nullptr));
     std::puts(bytes.c_str());
     std::fflush(stdout);
 }
@@ -28,7 +29,8 @@ int wmain(int argumentCount, wchar_t* arguments[])
         return 2;
     }
 
-    const std::string failure = tour::Play(std::filesystem::absolute(arguments[1]).make_preferred().wstring(), PrintLine);
+    const std::string failure =
+        tour::Play(std::filesystem::absolute(arguments[1]).make_preferred().wstring(), PrintLine);
     if (failure.empty())
         return 0;
     std::printf("The tour stopped: %s\n", failure.c_str());

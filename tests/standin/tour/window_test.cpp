@@ -12,7 +12,10 @@ namespace {
 class HostWindow : public Test {
 protected:
     /// The script has to close the window.
-    void Play(const std::function<void()>& script) { EXPECT_EQ(driver::Play([&] { host.Run(); }, script), ""); }
+    void Play(const std::function<void()>& script)
+    {
+        EXPECT_EQ(driver::Play([&] { host.Run(); }, script), "");
+    }
 
     /// The samples' settings select a door of 900.
     void TakeDoor() const

@@ -37,10 +37,9 @@ TEST_F(Launcher, WithoutADocumentItComplainsAndStartsNothing)
     const ShellSpy shell;
     standin::CloseSheet(standin::CurrentDocument());
 
-    Drive([&] { library->Run(1); },
-          [] {
-              EXPECT_EQ(driver::AnswerMessageBox(), L"Документ не активизирован или не является листом/фрагментом");
-          });
+    Drive(
+        [&] { library->Run(1); },
+        [] { EXPECT_EQ(driver::AnswerMessageBox(), L"Документ не активизирован или не является листом/фрагментом"); });
 
     EXPECT_THAT(shell.Calls(), testing::IsEmpty());
 }
