@@ -36,9 +36,9 @@ protected:
 
     void Construct(const std::function<void(const Dialog3D&)>& script)
     {
-        Run(/*a command without an action, for the start-up*/ 0);
+        RunCommand(/*a command without an action, for the start-up*/ 0);
         const int held = LiveInterfaces();
-        Run(IDM_CONSTRUCT_3D, [&] { script(Dialog3D()); });
+        RunCommand(IDM_CONSTRUCT_3D, [&] { script(Dialog3D()); });
         EXPECT_EQ(LiveInterfaces(), held);
     }
 
@@ -180,7 +180,7 @@ TEST_F(Construction3D, WithoutADocumentOrAnIteratorNoDialogOpens)
 {
     for (const char* call : {"NewDocument3D", "OpenObjectIterator"}) {
         FailCalls(call);
-        Run(IDM_CONSTRUCT_3D, [] { EXPECT_THAT(driver::OpenWindows(), IsEmpty()); });
+        RunCommand(IDM_CONSTRUCT_3D, [] { EXPECT_THAT(driver::OpenWindows(), IsEmpty()); });
         EXPECT_EQ(LastFailedCall(), call);
         StopFailing();
     }
