@@ -62,24 +62,25 @@ protected:
 
 TEST_F(Construction3D, ADrawnSheetIsExportedWithCopiesOfItsModels)
 {
-    PlaceBetween(samples::kWall, {1000, 500}, {1000, 4500});
-    PlaceTurned(samples::kDoor, {450, 0}, 0, [](const ObjectDialog& dialog) { dialog.SetLevel(L"0,15"); });
+    // A door is placed by its middle, but its model begins at the hinges.
     Mirror(Place(samples::kNarrowDoor, {2350, 0}), {0, 0}, {0, 1});
+    PlaceTurned(samples::kDoor, {300, 450}, 90);
+    PlaceBetween(samples::kWall, {1000, 500}, {1000, 4500}, [](const ObjectDialog& dialog) { dialog.SetLevel(L"0,15"); });
 
     Construct([&](const Dialog3D& dialog) {
-        EXPECT_THAT(dialog.Boxes().Rows(), ElementsAre(L"walls", L"doors"));
+        EXPECT_THAT(dialog.Boxes().Rows(), ElementsAre(L"doors", L"walls"));
         dialog.Export(folder);
     });
 
     const Components components = Exported();
-    ASSERT_THAT(NamesOf(components), ElementsAre(L"wall_0", L"door_1", L"door_700x120x2100_sym"));
-    EXPECT_EQ(components[0].file, folder + L"\\vpm\\wall_0.vpm");
-    EXPECT_THAT(components[0], StandsAt({1000, 500, 0}, {0, 1, 0}, {0, 0, 1}));
-    EXPECT_EQ(components[0].variables, (std::vector<PartVariable>{{L"L", 4000}, {L"B", 380}, {L"H", 3000}}));
-    EXPECT_THAT(components[1], StandsAt({0, 0, 150}, {1, 0, 0}, {0, 0, 1}));
+    ASSERT_THAT(NamesOf(components), ElementsAre(L"door_700x120x2100_sym", L"door_1", L"wall_2"));
+    EXPECT_THAT(components[0], StandsAt({-2000, 0, 0}, {-1, 0, 0}, {0, 0, 1}));
+    EXPECT_EQ(components[0].colour, (PartColour{0x3C78B4, 1}));
+    EXPECT_THAT(components[1], StandsAt({300, 0, 0}, {0, 1, 0}, {0, 0, 1}));
     EXPECT_EQ(VariableOf(components[1], L"L"), 900);
-    EXPECT_THAT(components[2], HasOrigin({-2000, 0, 0}));
-    EXPECT_EQ(components[2].colour, (PartColour{0x3C78B4, 1}));
+    EXPECT_EQ(components[2].file, folder + L"\\vpm\\wall_2.vpm");
+    EXPECT_THAT(components[2], StandsAt({1000, 500, 150}, {0, 1, 0}, {0, 0, 1}));
+    EXPECT_EQ(components[2].variables, (std::vector<PartVariable>{{L"L", 4000}, {L"B", 380}, {L"H", 3000}}));
     EXPECT_TRUE(ModelOf().value().rebuilt);
 }
 
