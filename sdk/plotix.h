@@ -177,7 +177,8 @@ int __stdcall spdsSetMark(HostRef object, CString mark, int reserved);
 
 // 3D, floor by floor. None of these ends the operation.
 
-/// Forgets the floors collected so far.
+/// Forgets the floors collected so far. Call it first: CreateFloor3d and BuildModel do not start the library up, and
+/// without that no object finds its model file.
 void __stdcall CreateModel3d();
 /// Collects the objects of the current sheet as a floor, raised by `level` millimetres.
 void __stdcall CreateFloor3d(double level);

@@ -65,7 +65,8 @@ TEST_F(Construction3D, ADrawnSheetIsExportedWithCopiesOfItsModels)
     // A door is placed by its middle, but its model begins at the hinges.
     Mirror(Place(samples::kNarrowDoor, {2350, 0}), {0, 0}, {0, 1});
     PlaceTurned(samples::kDoor, {300, 450}, 90);
-    PlaceBetween(samples::kWall, {1000, 500}, {1000, 4500}, [](const ObjectDialog& dialog) { dialog.SetLevel(L"0,15"); });
+    PlaceBetween(samples::kWall, {1000, 500}, {1000, 4500},
+                 [](const ObjectDialog& dialog) { dialog.SetLevel(L"0,15"); });
 
     Construct([&](const Dialog3D& dialog) {
         EXPECT_THAT(dialog.Boxes().Rows(), ElementsAre(L"doors", L"walls"));
