@@ -10,7 +10,7 @@ say() { printf '== %s\n' "$*" >&2; }
 # Firebird is installed for i386 only: its amd64 and i386 engines cannot stand side by side.
 packages=(
     cmake ninja-build g++-mingw-w64-i686-posix googletest
-    wine wine32:i386 wine64 xvfb xauth locales fonts-liberation
+    wine wine32:i386 wine64 xvfb xauth locales fonts-liberation fonts-wine
     libfbclient2:i386 firebird3.0-server-core:i386 firebird3.0-utils:i386 firebird-dev:i386
     wine64-tools libwine-dev:i386 gcc-multilib
     clang libclang-rt-14-dev clang-format

@@ -4,9 +4,13 @@ wine() {
     "$root/scripts/lib/run-i386" /usr/lib/wine/wine "$@" 8>&-
 }
 
-stop_wine() {
+stop_wine_server() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
+}
+
+stop_wine() {
+    stop_wine_server
     if [ -n "${xvfb_pid:-}" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -26,6 +30,30 @@ start_xvfb() {
     DISPLAY=:$(cat "$number_file")
     export DISPLAY
     rm -f "$number_file"
+}
+
+# Starts a server that stays, and Wine's services. Under emulation they have been seen to hang as they start.
+boot_wine() {
+    wineserver -p </dev/null >/dev/null 2>&1 8>&- || true
+    timeout --foreground 120 "$root/scripts/lib/run-i386" /usr/lib/wine/wine wineboot </dev/null >/dev/null 2>&1 8>&- && return
+    stop_wine_server
+    return 1
+}
+
+make_prefix() {
+    say "Making the Wine prefix"
+    local try
+    for try in 1 2 3; do
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        # A crash must end the program, not wait in a dialog.
+        if boot_wine && wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1; then
+            touch "$WINEPREFIX/complete"
+            return
+        fi
+    done
+    say "Wine does not start"
+    exit 1
 }
 
 # Gets Wine ready for this script and for all that it starts, and stops it again when the script ends.
@@ -57,12 +85,7 @@ start_wine() {
     trap stop_wine EXIT
     [ -n "${DISPLAY:-}" ] || start_xvfb
     echo "$DISPLAY" >"$build/wine.lock"
-    [ -f "$WINEPREFIX/system.reg" ] || say "Making the Wine prefix"
-    mkdir -p "$WINEPREFIX"
-    wineserver -p </dev/null >/dev/null 2>&1 8>&- || true
-    wine wineboot </dev/null >/dev/null 2>&1
-    # A crash must end the program, not wait in a dialog.
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+    if [ -f "$WINEPREFIX/complete" ]; then boot_wine || boot_wine; else make_prefix; fi
     # Xvfb has no window manager, so there Wine has to draw the frames itself, and not wait two seconds for one to
     # answer whenever a window is hidden.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$([ -n "${xvfb_pid:-}" ] && echo N || echo Y)" /f \

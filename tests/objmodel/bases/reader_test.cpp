@@ -39,7 +39,8 @@ TEST_F(BaseFile, ReadsFoldersProjectionsAndTypedRows)
     EXPECT_THAT(folder.projections, ElementsAre(FieldsAre(1, L"#2", L"lib|front")));
     EXPECT_TRUE(folder.FindProjection(1, L"#2") && !folder.FindProjection(0, L"#2"));
     EXPECT_TRUE(folder.HasProjectionType(1) && !folder.HasProjectionType(0));
-    EXPECT_EQ(folder.records[0]->values, (ParamList{L"ДГ 21-9", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1.5, L"", L"a=b"}));
+    EXPECT_EQ(folder.records[0]->values,
+              (ParamList{L"ДГ 21-9", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1.5, L"", L"a=b"}));
     EXPECT_EQ(folder.records[1]->GetValue(15), variant(L"a b"));
     EXPECT_EQ(folder.records[1]->GetValue(16), variant(0));
     EXPECT_EQ(folder.FindRecordByControlValue(L"1.500"), folder.records[0].get());
@@ -59,8 +60,8 @@ TEST_F(BaseFile, KeepsOtherSectionsAndTakesItsNamesFromThem)
                 FieldsAre(L"\"Д1\"", L"Walls", L"1,5", 3.0));
     const auto id = ElementsAre(Pair(L"BASE_ID", variant(L"Д1")), Pair(L"BASE_NAME ", variant(L"x")),
                                 Pair(L"BASE_TYPE", variant(1.5)), Pair(L"VERSION", variant(9)));
-    EXPECT_THAT(m_base->customSections,
-                ElementsAre(FieldsAre(L"ID", id), FieldsAre(L"PROPERTIES", testing::IsEmpty()), FieldsAre(L"DATA", testing::_)));
+    EXPECT_THAT(m_base->customSections, ElementsAre(FieldsAre(L"ID", id), FieldsAre(L"PROPERTIES", testing::IsEmpty()),
+                                                    FieldsAre(L"DATA", testing::_)));
     EXPECT_TRUE(Table(0).properties.empty());
 
     EXPECT_FALSE(Read(L"[ID]\nBASE_ID=x\n[END]"));

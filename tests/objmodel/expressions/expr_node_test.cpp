@@ -41,15 +41,17 @@ std::wstring Repeat(std::wstring_view text, int count)
 TEST(Formula, HasNoPrecedenceAndGroupsToTheRight)
 {
     const std::pair<const wchar_t*, variant> cases[] = {
-        {L"10-2-3", 11.0},     {L"2*3+4", 14.0},      {L"(2*3)+4", 10.0},    {L"8/2/2", 8.0},
-        {L"((7))", 7},         {L"0-5", -5.0},        {L"A1+ 2", 4.5},       {L"A1R", 3.0},
-        {L"A3R", -2.0},        {L"A4R", 5},           {L"A1+mm", L"2.500mm"}, {L"A7*mm", L"2mm"},
-        {L"1+2)", L"12)"},     {L"\"a+b\"", L"a+b"},  {L"\"12\"", 12},       {L"\"A4\"", 5},
-        {L"x(1+1)*3", 6.0},    {L"\"Д \"+A2", L"Д xABy"},
-        {L"", kNoParse},       {L"1+", kNoParse},     {L"(1+2", kNoParse},   {L"(1)(2)", kNoParse},
-        {L"()", kNoParse},     {L"\"a", kNoParse},
-        {L"  ", kNoValue},     {L"-5", kNoValue},     {L"A1 + 2", kNoValue}, {L"2/A0", kNoValue},
-        {L"A8", kNoValue},     {L"Abc", kNoValue},    {L"(1)b", kNoValue},
+        {L"10-2-3", 11.0},     {L"2*3+4", 14.0},       {L"(2*3)+4", 10.0},
+        {L"8/2/2", 8.0},       {L"((7))", 7},          {L"0-5", -5.0},
+        {L"A1+ 2", 4.5},       {L"A1R", 3.0},          {L"A3R", -2.0},
+        {L"A4R", 5},           {L"A1+mm", L"2.500mm"}, {L"A7*mm", L"2mm"},
+        {L"1+2)", L"12)"},     {L"\"a+b\"", L"a+b"},   {L"\"12\"", 12},
+        {L"\"A4\"", 5},        {L"x(1+1)*3", 6.0},     {L"\"Д \"+A2", L"Д xABy"},
+        {L"", kNoParse},       {L"1+", kNoParse},      {L"(1+2", kNoParse},
+        {L"(1)(2)", kNoParse}, {L"()", kNoParse},      {L"\"a", kNoParse},
+        {L"  ", kNoValue},     {L"-5", kNoValue},      {L"A1 + 2", kNoValue},
+        {L"2/A0", kNoValue},   {L"A8", kNoValue},      {L"Abc", kNoValue},
+        {L"(1)b", kNoValue},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Formula(text), expected) << CString(text);
@@ -58,13 +60,32 @@ TEST(Formula, HasNoPrecedenceAndGroupsToTheRight)
 TEST(Condition, ComparesAsItsLeftOperandAndEvaluatesBothSides)
 {
     const std::pair<const wchar_t*, variant> cases[] = {
-        {L"A5==5", true},           {L"A5>5", false},           {L"A5<=5", true},        {L"A6>=5", false},
-        {L"A6<5", true},            {L"A4<5.5", false},         {L"A4 > 2", true},       {L"A4*2>A1+7", true},
-        {L"A2==ab", true},          {L"A2==x?b", true},         {L"A2==__xaby__", true}, {L"A2==ba", false},
-        {L"A4>9&&A4>9||A4==5", false}, {L"(A4>9&&A4>9)||A4==5", true}, {L"((A4>2))", true},
-        {L"A2>a", kNoValue},        {L"A2==5", kNoValue},       {L"A4==5||A9>1", kNoValue}, {L"A4 + 1 > 2", kNoValue},
-        {L"(A1+A4)>3", kNoParse},   {L"A1>(2)", kNoParse},      {L"A4=5", kNoParse},     {L"A4!=5", kNoParse},
-        {L"A4>", kNoParse},         {L"A4>1&&", kNoParse},      {L"", kNoParse},
+        {L"A5==5", true},
+        {L"A5>5", false},
+        {L"A5<=5", true},
+        {L"A6>=5", false},
+        {L"A6<5", true},
+        {L"A4<5.5", false},
+        {L"A4 > 2", true},
+        {L"A4*2>A1+7", true},
+        {L"A2==ab", true},
+        {L"A2==x?b", true},
+        {L"A2==__xaby__", true},
+        {L"A2==ba", false},
+        {L"A4>9&&A4>9||A4==5", false},
+        {L"(A4>9&&A4>9)||A4==5", true},
+        {L"((A4>2))", true},
+        {L"A2>a", kNoValue},
+        {L"A2==5", kNoValue},
+        {L"A4==5||A9>1", kNoValue},
+        {L"A4 + 1 > 2", kNoValue},
+        {L"(A1+A4)>3", kNoParse},
+        {L"A1>(2)", kNoParse},
+        {L"A4=5", kNoParse},
+        {L"A4!=5", kNoParse},
+        {L"A4>", kNoParse},
+        {L"A4>1&&", kNoParse},
+        {L"", kNoParse},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Condition(text), expected) << CString(text);

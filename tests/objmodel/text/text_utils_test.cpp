@@ -24,10 +24,10 @@ TEST(FindWildcard, GivesThePlaceOfTheFirstLiteral)
         const wchar_t *text, *mask;
         int start, expected;
     } cases[] = {
-        {L"abcd", L"B*D", 0, 1},  {L"abc", L"A?C", 0, 0}, {L"abbc", L"a?c", 0, -1},     {L"ab", L"?B", 0, 1},
-        {L"ab", L"AB?", 0, -1},   {L"abc", L"AB?", 0, 0}, {L"ab", L"AB*", 0, 0},        {L"abc", L"*", 2, 2},
-        {L"abab", L"ab", 1, 2},   {L"", L"*", 0, -1},     {L"ab", L"*", 2, -1},         {L"ab", L"", 0, -1},
-        {L"xxxb", L"?*b", 0, 3},  {L"xxxb", L"*?b", 0, -1}, {L"Дверь", L"дверь", 0, -1}, {L"Дверь", L"верь", 0, 1},
+        {L"abcd", L"B*D", 0, 1}, {L"abc", L"A?C", 0, 0},   {L"abbc", L"a?c", 0, -1},    {L"ab", L"?B", 0, 1},
+        {L"ab", L"AB?", 0, -1},  {L"abc", L"AB?", 0, 0},   {L"ab", L"AB*", 0, 0},       {L"abc", L"*", 2, 2},
+        {L"abab", L"ab", 1, 2},  {L"", L"*", 0, -1},       {L"ab", L"*", 2, -1},        {L"ab", L"", 0, -1},
+        {L"xxxb", L"?*b", 0, 3}, {L"xxxb", L"*?b", 0, -1}, {L"Дверь", L"дверь", 0, -1}, {L"Дверь", L"верь", 0, 1},
     };
     for (const auto& [text, mask, start, expected] : cases)
         EXPECT_EQ(FindWildcard(text, mask, start), expected) << CString(text) << CString(mask);
@@ -40,9 +40,9 @@ TEST(ParseKeyLine, TellsKeysFromSections)
         int kind;
         const wchar_t *name, *value;
     } cases[] = {
-        {L"a = b=c", 1, L"a ", L" b=c"}, {L"=x", 1, L"", L"x"},       {L"[A=1]", 1, L"[A", L"1]"},
-        {L"[DATA_3_B]", 2, L"DATA", L"3_B"}, {L"[END]", 2, L"END", L""}, {L"[]", 2, L"", L""},
-        {L"[", 0, L"old", L"old"},       {L"row", 0, L"old", L"old"},
+        {L"a = b=c", 1, L"a ", L" b=c"},     {L"=x", 1, L"", L"x"},       {L"[A=1]", 1, L"[A", L"1]"},
+        {L"[DATA_3_B]", 2, L"DATA", L"3_B"}, {L"[END]", 2, L"END", L""},  {L"[]", 2, L"", L""},
+        {L"[", 0, L"old", L"old"},           {L"row", 0, L"old", L"old"},
     };
     for (const auto& expected : cases) {
         CString name = L"old", value = L"old";

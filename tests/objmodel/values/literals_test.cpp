@@ -7,10 +7,24 @@
 TEST(Literals, AFieldGetsItsType)
 {
     const std::pair<const wchar_t*, variant> cases[] = {
-        {L"", L""},          {L"12", 12},        {L"-", 0},         {L"1,500", 1.5},   {L"-1.5", -1.5},
-        {L".", 0.0},         {L"1e+5", 1e5},     {L"1e+", 1.0},     {L"1e5", L"1e5"},  {L"1.5e-3", L"1.5e-3"},
-        {L"1,5.", L"1,5."},  {L" 12", L" 12"},   {L"1-2", L"1-2"},  {L"\"12\"", L"12"}, {L"a\"b c\"d\"", L"b c"},
-        {L"5\"", L"5\""},    {L"\"\"", L""},     {L"1e+2e+3", L"1e+2e+3"},
+        {L"", L""},
+        {L"12", 12},
+        {L"-", 0},
+        {L"1,500", 1.5},
+        {L"-1.5", -1.5},
+        {L".", 0.0},
+        {L"1e+5", 1e5},
+        {L"1e+", 1.0},
+        {L"1e5", L"1e5"},
+        {L"1.5e-3", L"1.5e-3"},
+        {L"1,5.", L"1,5."},
+        {L" 12", L" 12"},
+        {L"1-2", L"1-2"},
+        {L"\"12\"", L"12"},
+        {L"a\"b c\"d\"", L"b c"},
+        {L"5\"", L"5\""},
+        {L"\"\"", L""},
+        {L"1e+2e+3", L"1e+2e+3"},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseLiteral(text), value) << CString(text);
@@ -41,8 +55,9 @@ TEST(Literals, RealsAreReadToTheLastBit)
 TEST(Numbers, DecimalsAreCountedAtAnySize)
 {
     const std::pair<double, int> cases[] = {
-        {2.0, 0},  {2.5, 1},          {-2.25, 2},        {2.125, 3}, {2.0001, 0},   {3000000.3, 1},
-        {3e9, 0},  {-5000000000.25, 2}, {1e15 + 0.5, 1}, {1e300, 0}, {HUGE_VAL, 0}, {std::nan(""), 0},
+        {2.0, 0},        {2.5, 1},       {-2.25, 2},    {2.125, 3},
+        {2.0001, 0},     {3000000.3, 1}, {3e9, 0},      {-5000000000.25, 2},
+        {1e15 + 0.5, 1}, {1e300, 0},     {HUGE_VAL, 0}, {std::nan(""), 0},
     };
     for (const auto& [value, decimals] : cases)
         EXPECT_EQ(CountDecimals(value), decimals) << value;
@@ -55,7 +70,8 @@ TEST(Numbers, DecimalsAreCountedAtAnySize)
 
 TEST(Numbers, HalvesRoundUpAndNegativeValuesAreTruncated)
 {
-    const std::pair<double, double> cases[] = {{2.5, 3}, {2.49, 2}, {-2.7, -2}, {5e9 + 0.5, 5e9 + 1}, {HUGE_VAL, HUGE_VAL}};
+    const std::pair<double, double> cases[] = {
+        {2.5, 3}, {2.49, 2}, {-2.7, -2}, {5e9 + 0.5, 5e9 + 1}, {HUGE_VAL, HUGE_VAL}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundHalfUp(value), rounded);
     EXPECT_EQ(variant(RoundHalfUp(-0.3)).AsText(), L"0");
