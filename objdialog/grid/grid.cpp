@@ -67,6 +67,14 @@ void cGrid::Clear()
     m_items.clear();
 }
 
+void cGrid::ForgetValues()
+{
+    for (const cItem& item : m_items) {
+        if (item.kind != db::cProperty::kCheck)
+            item.property->ClearValue();
+    }
+}
+
 const cGrid::cItem* cGrid::GetItem(int index) const
 {
     return IsIndexInRange(index, m_items) ? &m_items[index] : nullptr;

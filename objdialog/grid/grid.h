@@ -25,6 +25,9 @@ public:
     /// True when at least one item was made; groups are not items.
     bool Fill(const std::vector<db::cProperty>& descriptors);
     void Clear();
+    /// Prepares the items for the values of another row of the same table. An item keeps the type of its first value,
+    /// and a column may hold 21 in one row and 23,5 in the next, which would otherwise be rounded.
+    void ForgetValues();
 
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     /// Null when the index is out of range.

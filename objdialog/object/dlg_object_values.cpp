@@ -62,6 +62,8 @@ void cDlgObject::ShowValues(const db::cTable& table, bool reloadValues)
 
     if (reloadValues)
         m_grid.Fill(table.properties);
+    else
+        m_grid.ForgetValues();
     for (int i = 0; i < m_grid.GetItemCount(); ++i)
         m_grid.SetValue(i, m_object->GetParam(m_grid.GetItem(i)->index));
 }

@@ -17,7 +17,7 @@ bool cDlgProgress::OnInitDialog()
     m_bar.SetRange(0, 100);
     m_bar.SetStep(1);
     m_bar.SetPos(0);
-    return false; // nothing here takes input
+    return true;
 }
 
 void cDlgProgress::Show()

@@ -57,6 +57,12 @@ void CPropItem::SetValue(const _variant_t& value)
     Redraw();
 }
 
+void CPropItem::ClearValue()
+{
+    m_value.Clear();
+    AcceptValue();
+}
+
 void CPropItem::AcceptValue()
 {
     m_original = m_value;

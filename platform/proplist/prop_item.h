@@ -27,6 +27,8 @@ public:
     const _variant_t& GetValue() const { return m_value; }
     /// The first value that a row holds is its original one.
     virtual void SetValue(const _variant_t& value);
+    /// Leaves the row as if it had never held a value.
+    void ClearValue();
     /// Makes the present value the original one.
     void AcceptValue();
     bool IsModified() const;

@@ -136,11 +136,6 @@ int CProgressCtrl::GetPos() const
     return Send(PBM_GETPOS);
 }
 
-void CProgressCtrl::StepIt() const
-{
-    Send(PBM_STEPIT);
-}
-
 bool CToolTipCtrl::Create(const WindowRef& dialog)
 {
     if (m_hWnd)

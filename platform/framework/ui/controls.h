@@ -48,7 +48,6 @@ public:
     void SetStep(int step) const;
     void SetPos(int position) const;
     int GetPos() const;
-    void StepIt() const;
 };
 
 /// The tooltips of a dialog's controls. The dialog relays its mouse messages from PreTranslateMessage.

@@ -53,12 +53,12 @@ int CDialog::DoModal()
     const HWND owner = FindOwner(m_parent);
     {
         const DisabledOwner disabled(owner);
+        m_modal = true;
         if (Create(owner) && !m_ended) {
-            m_modal = true;
             ShowWindow(SW_SHOWNORMAL);
             RunModalLoop();
-            m_modal = false;
         }
+        m_modal = false;
     }
     // The owner is enabled before the dialog goes, or Windows would activate some other program.
     if (owner && m_hWnd && ::GetActiveWindow() == m_hWnd)
@@ -96,7 +96,8 @@ bool CDialog::Initialise(HWND window)
     try {
         if (!(GetStyle() & WS_CHILD))
             CenterWindow();
-        return OnInitDialog() && !m_ended;
+        // Taking the focus activates the window, which one that may never be shown has no business doing.
+        return OnInitDialog() && m_modal && !m_ended;
     } catch (...) {
         ui::ReportCurrentException();
         DestroyWindow();

@@ -40,7 +40,7 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
-    /// Fills the controls from the members. True lets the first control take the focus.
+    /// Fills the controls from the members. True lets the first control of a modal dialog take the focus.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange&) {}
     /// IDOK and IDCANCEL come here unless the message map has them.

@@ -98,6 +98,20 @@ TEST_F(Grid, MakesAnItemOfEachValueAndPutsItIntoTheOpenGroup)
     EXPECT_EQ(grid.GetItemCount(), 0);
 }
 
+TEST_F(Grid, TheValuesOfAnotherRowKeepTheirOwnTypes)
+{
+    grid.SetValue(kThickness, 23.5);
+    EXPECT_EQ(Value(kThickness), variant(24));
+
+    grid.ForgetValues();
+    grid.SetValue(kThickness, 23.5);
+    grid.SetValue(kMass, L"нет");
+    grid.SetValue(kAxis, 1.0);
+    EXPECT_EQ(Value(kThickness), variant(23.5));
+    EXPECT_EQ(Value(kMass), variant(L"нет"));
+    EXPECT_EQ(Value(kAxis), variant(1));
+}
+
 TEST_F(Grid, TypedAndPickedValuesAreStoredAndReported)
 {
     Run([&](const PropertyList& rows) {

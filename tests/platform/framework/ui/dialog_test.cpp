@@ -61,6 +61,7 @@ TEST(Dialog, ModalRunFiltersKeysExchangesDataAndGivesTheOwnerBack)
 {
     SampleDialog owner;
     ASSERT_TRUE(owner.Create(nullptr));
+    EXPECT_EQ(::GetFocus(), nullptr) << "a hidden dialog takes no focus";
     SampleDialog dialog(&owner);
     int result = 0;
     Drive([&] { result = dialog.DoModal(); },
