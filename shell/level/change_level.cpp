@@ -1,6 +1,6 @@
 #include "shell/level/change_level.h"
 
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/placed/object.h"
 #include "objmodel/text/text_utils.h"
 #include "platform/framework/ui/message_box.h"
 #include "platform/framework/ui/resources.h"
@@ -42,9 +42,12 @@ bool IsOurs(HostRef object)
 std::vector<SelectedObject> CollectSelection()
 {
     std::vector<SelectedObject> objects;
-    for (const HostRef object : host::Objects(ObjectType::Selection))
-        if (IsOurs(object))
-            objects.push_back({object, plotix_GetLevel_2010(object)});
+    for (const HostRef reference : host::Objects(ObjectType::Selection)) {
+        // Not through plotix_GetLevel_2010: its 0.0 for a failed reading would pass for a mark, and be written back.
+        cObject object;
+        if (IsOurs(reference) && object.LoadFromHost(reference))
+            objects.push_back({reference, object.GetLevel()});
+    }
     return objects;
 }
 

@@ -55,7 +55,8 @@ protected:
     }
 
     /// Runs the command, which has to take all the events.
-    void Play(const Events& events, const std::function<void()>& script = [] {}) const
+    void Play(
+        const Events& events, const std::function<void()>& script = [] {}) const
     {
         standin::QueueEvents(events);
         RunCommand(kLevelCommand, script);
@@ -85,8 +86,7 @@ TEST_F(ChangeLevel, PageOffersAnIncrementAndAMarkWithPresets)
          {kMark, L"&Высотная отметка, м", L"Высотная отметка, м", L"-0.500", true, presets, 120}}};
     SelectAt({-0.5});
 
-    Play({CursorEvent::Do([&] { EXPECT_EQ(standin::ShownPanel(), expected); }), Type(kMark, L"7"),
-          CursorEvent::Do([&] {
+    Play({CursorEvent::Do([&] { EXPECT_EQ(standin::ShownPanel(), expected); }), Type(kMark, L"7"), CursorEvent::Do([&] {
               EXPECT_EQ(Field(kMark).items, presets);
               EXPECT_FALSE(standin::TypeIntoPanel(kIncrement, L"1000.5"));
           })});
@@ -119,7 +119,10 @@ TEST_F(ChangeLevel, MarksChangeByValueAndByIncrement)
          {1.2, 1.2}},
         {"a mark within a millimetre is common", {2.0, 2.0009}, {Expect(L"0.000", L"+2.000"), Press()}, {2.0, 2.0}},
         {"nothing typed", {1.0, 2.0}, {Press()}, {1.0, 2.0}},
-        {"a click applies", {0.0}, {Expect(L"0.000", L"0.000"), Type(kMark, L"1000"), CursorEvent::Click(5, 5)}, {1000}},
+        {"a click applies",
+         {0.0},
+         {Expect(L"0.000", L"0.000"), Type(kMark, L"1000"), CursorEvent::Click(5, 5)},
+         {1000}},
         {"moves and other buttons do not end it, and cancelling changes nothing",
          {1.0},
          {Type(kMark, L"2"), CursorEvent::Move(1, 1), Press(standin::PanelButton::Other), CursorEvent::Cancel()},

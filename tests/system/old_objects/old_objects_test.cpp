@@ -21,8 +21,8 @@ constexpr double kTemplate2Attribute = 248647504845;
 
 /// The row of the sample door ДГ 21-8, with the mark "7".
 const std::vector<std::wstring> kDoorValues = {
-    L"ДГ 21-8", L"800x2100", L"door.vpm", L"",  L"",   L"800",   L"120",   L"2100", L"Дверь ДГ 21-8", L"ГОСТ",
-    L"7",       L"Дверь",    L"0",        L"21", L"Сосна", L"Белый", L"1", L"1",    L"0"};
+    L"ДГ 21-8", L"800x2100", L"door.vpm", L"",      L"",      L"800", L"120", L"2100", L"Дверь ДГ 21-8", L"ГОСТ", L"7",
+    L"Дверь",   L"0",        L"21",       L"Сосна", L"Белый", L"1",   L"1",   L"0"};
 
 /// The counts in a record of bytes that a test may falsify.
 struct Counts {
@@ -75,12 +75,15 @@ struct AttributeSet {
     std::optional<double> paramCount = 19.7;
     std::optional<double> hotPointCount = 2;
     int view = 1;
+    bool hasTemplates = true;
 
     HostRef Add() const
     {
         LibraryData data{L"plotix.vlx", L"Плотикс", 101};
-        data.items = {1.0, 2.0, 3.0, 0, view, L"SSSSSFIF", 9, L"unused", 9.0, -1.5, 9.0, 9.0, 1, L"unused",
-                      L"L=5|B=6|=7|H=x|junk", 0.0, 5.0, 400.0, 0.0};
+        data.items = {1.0,         2.0, 3.0,       0,         view,
+                      L"SSSSSFIF", 9,   L"unused", 9.0,       -1.5,
+                      9.0,         9.0, 1,         L"unused", L"L=5|B=6|=7|H=x|junk",
+                      0.0,         5.0, 400.0,     0.0};
         data.items.insert(data.items.end(), kDoorValues.begin(), kDoorValues.end());
         const HostRef object = standin::AddMacro(data, {{1000, 2000}});
         standin::AddAttribute(object, 42, L"another library's");
@@ -89,8 +92,10 @@ struct AttributeSet {
             standin::AddAttribute(object, kParamCountAttribute, *paramCount);
         if (hotPointCount)
             standin::AddAttribute(object, kHotPointCountAttribute, *hotPointCount);
-        standin::AddAttribute(object, kTemplate1Attribute, L"Д-A10");
-        standin::AddAttribute(object, kTemplate2Attribute, L"A8");
+        if (hasTemplates) {
+            standin::AddAttribute(object, kTemplate1Attribute, L"Д-A10");
+            standin::AddAttribute(object, kTemplate2Attribute, L"A8");
+        }
         return object;
     }
 };
@@ -172,8 +177,8 @@ TEST_F(OldObjects, DialogEditsAConvertedObjectOfEachKind)
         EXPECT_EQ(record.params[5].AsDouble(), 1000);
         EXPECT_EQ(record.params[10].AsText(), L"7");
         EXPECT_NEAR(LinesExtent(edited).Width(), 1000, 1e-6);
+        EXPECT_FALSE(standin::Exists(object));
     }
-    EXPECT_EQ(standin::SheetObjects().size(), 2u);
 }
 
 TEST_F(OldObjects, WhatCannotBeReadStaysAndLeaksNothingIntoTheNextObject)
@@ -226,7 +231,8 @@ TEST_F(OldObjects, EditingOneAsksWhetherToConvertThemAll)
 
 TEST_F(OldObjects, AnyFailingHostCallLeavesEachObjectAsItWasOrWhollyConverted)
 {
-    const HostRef objects[] = {AddOld(OldRecord()), AttributeSet().Add()};
+    // Without mark templates: the 2D API answers for one that it fails to read as for one that is not there.
+    const HostRef objects[] = {AddOld(OldRecord()), AttributeSet{.hasTemplates = false}.Add()};
     const LibraryData old[] = {*standin::DataOf(objects[0]), *standin::DataOf(objects[1])};
     RunCommand(kUpdateCommand);
     const LibraryData converted[] = {*standin::DataOf(objects[0]), *standin::DataOf(objects[1])};
@@ -238,10 +244,11 @@ TEST_F(OldObjects, AnyFailingHostCallLeavesEachObjectAsItWasOrWhollyConverted)
         for (const int i : {0, 1})
             standin::SetData(objects[i], old[i]);
         standin::FailCall(++nth);
-        Drive([&] { Library().Run(kUpdateCommand); }, [] {
-            if (!driver::OpenWindows().empty())
-                driver::AnswerMessageBox();
-        });
+        Drive([&] { Library().Run(kUpdateCommand); },
+              [] {
+                  if (!driver::OpenWindows().empty())
+                      driver::AnswerMessageBox();
+              });
 
         SCOPED_TRACE(standin::LastFailedCall());
         for (const int i : {0, 1})
