@@ -30,7 +30,6 @@ TEST_F(PlacedObject, DrawsItsFragmentWithLayersTextsAndHotPoints)
     EXPECT_EQ(object.VisibleToHotPointIndex(2), 3);
     EXPECT_EQ(object.VisibleToHotPointIndex(3), -1);
     EXPECT_EQ(standin::LiveArrays(), 0);
-    EndLibraryOperation();
 }
 
 TEST_F(PlacedObject, WithoutColumnNamesIsScaledToItsSizesOrMeasured)
@@ -42,7 +41,6 @@ TEST_F(PlacedObject, WithoutColumnNamesIsScaledToItsSizesOrMeasured)
     ASSERT_TRUE(Draw(object, /*measure=*/true));
     EXPECT_THAT(LinesExtent(object.GetMacroObject()), Spans(0, 0, 200, 50));
     EXPECT_EQ(object.GetSizes(), cPoint3D(1000, 200, 50));
-    EndLibraryOperation();
 }
 
 TEST_F(PlacedObject, DrawsAStandardSymbolAtItsSizeOnPaper)
@@ -56,7 +54,6 @@ TEST_F(PlacedObject, DrawsAStandardSymbolAtItsSizeOnPaper)
         ASSERT_TRUE(object.InitFromRecord(Row(table)) && Draw(object));
         EXPECT_DOUBLE_EQ(LinesExtent(object.GetMacroObject()).Width(), 2000) << "table " << table;
     }
-    EndLibraryOperation();
 }
 
 TEST_F(PlacedObject, NeverDrawsInOrClearsADocumentThatIsNoScratchDocument)

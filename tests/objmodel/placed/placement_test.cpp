@@ -45,7 +45,6 @@ TEST_F(PlacedObject, IsMirroredOnceHoweverOftenItIsStored)
         ExpectBeam(object.GetMacroObject(), {x, 50}, {x, 1050}, {x + 100, 50});
         ExpectPlacement(object, x, 50, 90);
     }
-    EndLibraryOperation();
 
     cObject loaded;
     ASSERT_TRUE(loaded.LoadFromHost(beam));
@@ -91,7 +90,6 @@ TEST_F(PlacedObject, StoresNothingWhenTheSecondPointCannotBeDrawn)
     ASSERT_TRUE(object.SetSecondPoint(0.0, 1500.0));
     ExpectBeam(object.GetMacroObject(), {0, 0}, {0, 1500}, {-100, 0});
     EXPECT_EQ(RecordOf(object.GetMacroObject()).params[5], variant(1500.0));
-    EndLibraryOperation();
 }
 
 TEST_F(PlacedObject, ForgetsAStretchThatWasCancelledAndRefusesOneThatFails)

@@ -30,9 +30,13 @@ TEST_F(HotPoints, HaveTheLibrarysCursorsAndHints)
     EXPECT_EQ(Grab(marked)->Points().at(0).hint, L"Дверь ДГ 21-9 [3]\nОтм. +1.200 м");
 
     // The host's one reference is the object's only one.
-    const auto session = Grab(plain);
-    EXPECT_EQ(session->Interface()->AddRef(), 2u);
-    EXPECT_EQ(session->Interface()->Release(), 1u);
+    standin::SetObjectToEdit(plain);
+    ILibHPObject* object = nullptr;
+    Library().Export<void __stdcall(int, int, ILibHPObject**)>("LibObjInterfaceEntry")(1, 1, &object);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->AddRef(), 2u);
+    EXPECT_EQ(object->Release(), 1u);
+    EXPECT_EQ(object->Release(), 0u);
 
     ASSERT_TRUE(DeleteFileW((standin::StageFolder() + L"\\libs\\plotix\\bases\\doors\\doors.vgl").c_str()));
     EXPECT_THAT(Grab(marked)->Points(), testing::IsEmpty());
