@@ -88,12 +88,17 @@ bool CpxApp::RunObjectCommand()
     if (editMode && !LoadEditedObject(edited))
         return false;
 
+    const bool standsOnItsOrigin = !IsValidHotPointIndex(m_object->GetBaseHotPoint(), m_object->GetHotPoints());
+
     cDlgObject dialog(m_object.get(), editMode, GetHostWindow());
     if (!ConnectApi5())
         return false;
     const Api5UserParam parameters = GetApi5Root().GetCommandParam();
     if ((parameters && !editMode ? RunWithHostSettings(dialog, parameters) : dialog.DoModal()) != IDOK)
         return false;
+    // The dialog always picks a base point, which would shift an object that was inserted without one.
+    if (dialog.GetPlacementMode() == PlacementMode::Edit && standsOnItsOrigin)
+        m_object->SetBaseHotPoint(-1);
     return RunPlacement(dialog.GetPlacementMode());
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/system/system_test.h"
 
 #include "platform/vardel/hot_point_interfaces.h"
+#include "tests/support/temp_folder.h"
 
 using namespace samples;
 using testing::_;
@@ -136,17 +137,22 @@ TEST_F(HotPoints, AMirroredDoorStaysSoThroughAStretchAndAnEdit)
 
 TEST_F(HotPoints, AStretchUsesTheScaleAndTheFloorCountOfTheObjectsOwnView)
 {
+    // The door's standard symbol has no pair of hot points, so its plan stands in for it.
+    const CString baseFile = standin::StageFolder() + L"\\libs\\plotix\\bases\\doors\\doors.edb";
+    CString base = ReadTextFile(baseFile);
+    base.Replace(L"Однопольная|Обозначение", L"Однопольная|План");
+    WriteTextFile(baseFile, base);
     ASSERT_TRUE(CopyFileW(FLOORS_LIBRARY, (standin::StageFolder() + L"\\Quenlib.vlx").c_str(), TRUE));
     EXPECT_EQ(standin::SpecEntriesOf(Place(kWall, {0, 0})).at(0).values.at(1), L"1");
 
     const int view = standin::AddView(0.5);
     HostRef symbol = Place(kDoor, {0, 0}, [](const ObjectDialog& dialog) { dialog.Item(IDC_VIEW_GOST).Click(); });
-    const double width = LinesExtent(symbol).Width();
+    ASSERT_DOUBLE_EQ(LinesExtent(symbol).Width(), 1800);
     Reload();
     standin::MakeViewCurrent(0);
 
     symbol = Drag(symbol, kMovingEnd, Grab(symbol)->Points().at(kMovingEnd).point);
-    EXPECT_NEAR(LinesExtent(symbol).Width(), width, 1e-6);
+    EXPECT_NEAR(LinesExtent(symbol).Width(), 1800, 1e-6);
     EXPECT_EQ(standin::ViewOf(symbol), view);
     EXPECT_EQ(standin::SpecEntriesOf(symbol).at(0).values.at(1), L"9");
 }

@@ -127,6 +127,19 @@ TEST_F(Placing, ADoorOfASavedSheetIsEditedInPlace)
     EXPECT_THAT(standin::SpecEntries(), IsEmpty());
 }
 
+TEST_F(Placing, AnObjectWithoutABasePointStaysInPlaceWhenEdited)
+{
+    // As another library's insertion leaves it.
+    const HostRef wall = PlaceTurned(samples::kWall, {0, 500}, 90);
+    ObjectBlob record = RecordOf(wall);
+    record.baseHotPoint = -1;
+    CArchive archive;
+    WriteObjectBlob(archive, record);
+    standin::SetData(wall, {.file = kOwnerFile, .name = kOwnerName, .bytes = archive.GetBytes()});
+
+    EXPECT_THAT(LinesExtent(Edit(wall)), Spans(-190, 0, 190, 1000));
+}
+
 TEST_F(Placing, WhatIsCancelledOrCannotBeDrawnLeavesTheSheetAsItWas)
 {
     const HostRef wall = Place(samples::kWall, {0, 0});
