@@ -27,9 +27,8 @@ def circle(x, y, r):
 
 def cube(face, hidden=False):
     """A box with one face marked; a hidden face shows through it."""
-    body = solid("M1.5,5.5 L5.5,1.5 H14.5 V10.5 L10.5,14.5 H1.5 Z", "white")
     edges = shape("M1.5,5.5 L5.5,1.5 H14.5 V10.5 L10.5,14.5 H1.5 Z M1.5,5.5 H10.5 V14.5 M10.5,5.5 L14.5,1.5")
-    return body + shape(face, ORANGE, "#a85a00" if hidden else "none") + edges
+    return shape(face, ORANGE, "#a85a00" if hidden else "none") + edges
 
 
 DOOR = (solid("M0,12 H3 V16 H0 Z M13,12 H16 V16 H13 Z", INK) + solid("M3,13 V2 C9,2 14,7 14,13 Z", BLUE)
@@ -46,6 +45,7 @@ ROTATE = "M13.6,11.2 A6.5,6.5 0 1 1 12.6,3.4 L14.5,1.5 V7.5 H8.5 L10.7,5.3 A3.8,
 MOVE = ("M8,0.3 L10.7,3.5 H9 V7 H12.5 V5.3 L15.7,8 L12.5,10.7 V9 H9 V12.5 H10.7 L8,15.7 L5.3,12.5 H7 V9 H3.5 V10.7 "
         "L0.3,8 L3.5,5.3 V7 H7 V3.5 H5.3 Z")
 
+# A disabled button shows only the silhouette of its icon, so these glyphs are left open where they can be.
 BUTTON_ICONS = {
     "add_base": solid("M6,2 H10 V6 H14 V10 H10 V14 H6 V10 H2 V6 H6 Z", GREEN),
     "remove_base": solid("M2,6 H14 V10 H2 Z", RED),
@@ -60,13 +60,13 @@ BUTTON_ICONS = {
     "projection_right": cube("M10.5,5.5 L14.5,1.5 V10.5 L10.5,14.5 Z"),
     "projection_left": cube("M1.5,5.5 L5.5,1.5 V10.5 L1.5,14.5 Z", hidden=True),
     "projection_back": cube("M5.5,1.5 H14.5 V10.5 H5.5 Z", hidden=True),
-    "view_scaled": shape("M1.5,1.5 H14.5 V14.5 H1.5 Z", SAND)
+    "view_scaled": shape("M1.5,1.5 H14.5 V14.5 H1.5 Z")
     + shape("M3.5,3.5 H6.5 V12.5 H3.5 Z M9.5,3.5 H12.5 V6.5 H9.5 Z M9.5,8.5 H12.5 V12.5 H9.5 Z", SKY, BLUE),
-    "view_simplified": shape("M1.5,1.5 H14.5 V14.5 H1.5 Z", "white") + shape("M8.5,1.5 V14.5"),
-    "view_gost": shape(circle(8, 8, 6.3), "white", INK, 1.2) + shape("M3.6,3.6 L12.4,12.4 M12.4,3.6 L3.6,12.4", width=1.2),
-    "description": shape("M2.5,0.5 H9.5 L13.5,4.5 V15.5 H2.5 Z", "white") + shape("M9.5,0.5 V4.5 H13.5")
+    "view_simplified": shape("M1.5,1.5 H14.5 V14.5 H1.5 Z") + shape("M8.5,1.5 V14.5"),
+    "view_gost": shape(circle(8, 8, 6.3), width=1.2) + shape("M3.6,3.6 L12.4,12.4 M12.4,3.6 L3.6,12.4", width=1.2),
+    "description": shape("M2.5,0.5 H9.5 L13.5,4.5 V15.5 H2.5 Z") + shape("M9.5,0.5 V4.5 H13.5")
     + shape("M5,7.5 H11 M5,9.5 H11 M5,11.5 H11 M5,13.5 H9", stroke=BLUE),
-    "image": solid("M0.5,2.5 H15.5 V13.5 H0.5 Z", SKY) + solid("M1,13 L5.5,6 L9,11 L11,9 L15,13 Z", GREEN)
+    "image": solid("M1,13 L5.5,6 L9,11 L11,9 L15,13 Z", GREEN)
     + solid(circle(11.5, 5.7, 1.7), ORANGE) + shape("M0.5,2.5 H15.5 V13.5 H0.5 Z"),
     "placement": shape(circle(7.5, 7.5, 4.6), "white", BLUE, 1.2) + shape("M7.5,0 V5 M7.5,10 V15 M0,7.5 H5 M10,7.5 H15")
     + solid(circle(7.5, 7.5, 1.5), RED),
