@@ -34,8 +34,10 @@ def cube(face, hidden=False):
 DOOR = (solid("M0,12 H3 V16 H0 Z M13,12 H16 V16 H13 Z", INK) + solid("M3,13 V2 C9,2 14,7 14,13 Z", BLUE)
         + solid("M3,13 V3 C8.5,3 13,7.5 13,13 Z", SKY)
         + solid("M3,2 H5 V13 H3 Z", ORANGE))
-HOUSE = (shape("M1.5,7.5 L8.5,9.5 V15.5 L1.5,13 Z", SKY) + shape("M8.5,9.5 L11.5,3.5 L14.5,7.5 V13 L8.5,15.5 Z", "white")
-         + shape("M0.7,7.5 L4.5,1.5 L11.5,3.5 L8.5,9.5 Z", ORANGE) + solid("M10.5,10.5 L12.5,9.7 V13.8 L10.5,14.6 Z", BLUE))
+HOUSE = (shape("M1.5,7.5 L8.5,9.5 V15.5 L1.5,13 Z", SKY)
+         + shape("M8.5,9.5 L11.5,3.5 L14.5,7.5 V13 L8.5,15.5 Z", "white")
+         + shape("M0.7,7.5 L4.5,1.5 L11.5,3.5 L8.5,9.5 Z", ORANGE)
+         + solid("M10.5,10.5 L12.5,9.7 V13.8 L10.5,14.6 Z", BLUE))
 SLIDERS = (shape("M1,3.5 H15 M1,8.5 H15 M1,13.5 H15") + shape("M3.5,1.5 H6.5 V5.5 H3.5 Z", ORANGE)
            + shape("M9.5,6.5 H12.5 V10.5 H9.5 Z", ORANGE) + shape("M5.5,11.5 H8.5 V15.5 H5.5 Z", ORANGE))
 TABLE = (shape("M1.5,2.5 H14.5 V13.5 H1.5 Z", "white") + solid("M1,2 H15 V5 H1 Z", BLUE)
@@ -90,8 +92,10 @@ TREE_IMAGES = [
 CURSORS = {"move": MOVE, "stretch": STRETCH, "rotate": ROTATE}
 GREY = "#707070"
 PLACEHOLDERS = {
-    "no_base": (shape("M1,5 L5,1 H15 V11 L11,15 H1 Z M1,5 H11 M11,5 V15 M11,5 L15,1", "none", GREY, 0.5), "Выберите объект"),
-    "no_drawing": (shape("M1,2 H15 V14 H1 Z M5,5 L11,11 M11,5 L5,11", "none", GREY, 0.5), "Нет изображения"),
+    "no_base": (shape("M1,5 L5,1 H15 V11 L11,15 H1 Z M1,5 H11 M11,5 V15 M11,5 L15,1", "none", GREY, 0.5),
+                "Выберите объект"),
+    "no_drawing": (shape("M1,2 H15 V14 H1 Z M5,5 L11,11 M11,5 L5,11", "none", GREY, 0.5),
+                "Нет изображения"),
 }
 
 
@@ -125,9 +129,11 @@ def bitmap(png, paletted=False):
     pixels = [raw[i:i + 3] for i in range(0, len(raw), 3)]
     palette = {colour: index for index, colour in enumerate(dict.fromkeys(pixels))}
     table = b"".join(colour + b"\0" for colour in palette).ljust(1024, b"\0")
-    rows = b"".join(bytes(palette[p] for p in pixels[y * width:(y + 1) * width]) + bytes(-width % 4) for y in range(height))
+    rows = b"".join(bytes(palette[p] for p in pixels[y * width:(y + 1) * width]) + bytes(-width % 4)
+                    for y in range(height))
     start = 14 + 40 + len(table)
-    return b"BM" + struct.pack("<III", start + len(rows), 0, start) + bitmap_header(width, height, 8, 256) + table + rows
+    file_header = b"BM" + struct.pack("<III", start + len(rows), 0, start)
+    return file_header + bitmap_header(width, height, 8, 256) + table + rows
 
 
 def icon(pngs, cursor=False):

@@ -45,7 +45,9 @@ make_prefix() {
     local try
     for try in 1 2 3; do
         rm -rf "$WINEPREFIX"
-        mkdir -p "$WINEPREFIX"
+        # Debian's Wine does not find the fonts of its own package: the one for dialogs, and the symbols of window frames.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
         # A crash must end the program, not wait in a dialog.
         if boot_wine && wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1; then
             touch "$WINEPREFIX/complete"
