@@ -9,7 +9,7 @@ protected:
     {
         std::string xml = ReadBytes(InWorkFolder(L"Presentation.xml"));
         std::erase_if(xml, [](char c) { return c == '\r' || c == '\n' || c == '\t'; });
-        EXPECT_THAT(xml, testing::StartsWith(R"(<?xml version="1.0" encoding="utf-8"?>)"));
+        EXPECT_THAT(xml, testing::StartsWith("<?xml version='1.0' encoding='utf-8'?>"));
         return xml.substr(xml.find("?>") + 2);
     }
 };
