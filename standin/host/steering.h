@@ -224,6 +224,9 @@ STANDIN_API void SetMessageHandler(std::function<void(const std::wstring&)> hand
 /// Since the last ResetCalls: all calls, or those of one name, such as "EndLibraryOperation".
 STANDIN_API int CallCount();
 STANDIN_API int CallCount(const std::string& name);
+/// From now on the host lists the names of its calls, until TakeCallLog.
+STANDIN_API void StartCallLog();
+STANDIN_API std::vector<std::string> TakeCallLog();
 /// Every call of that name fails from now on.
 STANDIN_API void FailCalls(const std::string& name);
 /// Only the n-th call from now on fails, counted from 1: among those of that name, or among all.

@@ -1,5 +1,7 @@
 #include "standin/host/model/gate.h"
 
+#include <utility>
+
 namespace standin {
 
 namespace {
@@ -16,6 +18,8 @@ bool Gate::Admit(std::string_view call)
         found = m_calls.emplace(call, Calls{}).first;
     Calls& calls = found->second;
 
+    if (m_log)
+        m_log->emplace_back(call);
     ++m_count;
     ++calls.count;
     if (m_count != m_failAt && calls.count != calls.failAt && !calls.failAlways)
@@ -34,6 +38,11 @@ int Gate::Count(std::string_view call) const
 {
     const auto found = m_calls.find(call);
     return found == m_calls.end() ? 0 : found->second.count;
+}
+
+std::vector<std::string> Gate::TakeLog()
+{
+    return std::exchange(m_log, std::nullopt).value_or(std::vector<std::string>());
 }
 
 void Gate::FailAlways(const std::string& call)

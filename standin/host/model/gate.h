@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     const std::string& LastFailed() const { return m_lastFailed; }
     const std::vector<std::string>& Refusals() const { return m_refusals; }
 
+    void StartLog() { m_log.emplace(); }
+    std::vector<std::string> TakeLog();
+
     void FailAlways(const std::string& call);
     void FailOnce(const std::string& call, int nth);
     void FailOnce(int nth);
@@ -59,6 +63,7 @@ private:
     int m_failAt = 0;
     std::string m_lastFailed;
     std::vector<std::string> m_refusals;
+    std::optional<std::vector<std::string>> m_log;
 };
 
 Gate& TheGate();

@@ -18,6 +18,16 @@ int CallCount(const std::string& name)
     return TheGate().Count(name);
 }
 
+void StartCallLog()
+{
+    TheGate().StartLog();
+}
+
+std::vector<std::string> TakeCallLog()
+{
+    return TheGate().TakeLog();
+}
+
 void FailCalls(const std::string& name)
 {
     TheGate().FailAlways(name);
