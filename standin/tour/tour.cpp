@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/framework/code_page.h"
+#include "platform/ibpp/ibpp.h"
 #include "resources/converter/resource.h"
 #include "resources/plotix/resource_ids.h"
 #include "standin/driver/play.h"
@@ -39,7 +40,6 @@ constexpr double kHalfColumn = 200;
 constexpr Point kWindows[] = {{3000, 0}, {3000, 6000}, {0, 4400}};
 constexpr Point kUpperDoor{6000, 4400};
 constexpr Point kLowerDoor{6000, 1600};
-constexpr Point kLooseEnd{4000, 3000};
 
 constexpr int kLevelField = 1235;
 
@@ -56,6 +56,24 @@ std::wstring WriteListOfSamples()
     return file;
 }
 
+/// The number of rows in a table of the converter's target database.
+std::wstring CountConverted(const std::string& table)
+{
+    const std::string file(ToAnsi(standin::StageFolder() + L"\\product\\NorvanDB\\Norvan.fdb"));
+    const auto database = IBPP::DatabaseFactory("", file, "SYSDBA", "", "", "UTF8");
+    database->Connect();
+    const auto transaction = IBPP::TransactionFactory(database);
+    transaction->Start();
+    const auto statement = IBPP::StatementFactory(database, transaction);
+    statement->Prepare("select count(*) from " + table);
+    statement->Execute();
+    std::string count;
+    if (statement->Fetch())
+        statement->Get(1, count);
+    transaction->Commit();
+    return {count.begin(), count.end()};
+}
+
 class Tour {
 public:
     Tour(const standin::MainWindow& host, std::wstring folder, std::function<void(const std::wstring&)> say)
@@ -67,12 +85,12 @@ public:
     {
         PlaceColumns();
         PlaceWalls();
+        PlacePartitions();
         PlaceWindows();
         PlaceDoors();
         PlaceFittings();
         EditDoor();
         MirrorDoor();
-        StretchPartition();
         RaiseWindows();
         Export3D();
         SavePlan();
@@ -92,6 +110,9 @@ private:
     {
         m_user.ChooseMenu(kMenu, L"Объект");
         const Window dialog = ObjectDialog();
+        // The dialog keeps the last object's base point, such as a wall's end, until something else is selected.
+        dialog.Item(IDC_PLACEMENT_MODE).PickItem(kByPoint);
+        dialog.Item(IDC_TREE).SelectTreePath({path.front()});
         dialog.Item(IDC_TREE).SelectTreePath(path);
         dialog.Item(IDC_PLACEMENT_MODE).PickItem(mode);
         dialog.Item(IDC_POSITION).ReplaceText(mark);
@@ -130,12 +151,30 @@ private:
             m_user.Click(to - inset);
         }
         m_user.PressKey(VK_ESCAPE);
+        m_say(L"Drew four brick walls, each by two points.");
+    }
 
+    void PlacePartition(Point from, Point to) const
+    {
         Confirm(PickObject(kPartition, kByTwoPoints));
-        for (const Point end : {Point{6000, 200}, Point{6000, 5800}, Point{200, 3000}, kLooseEnd})
-            m_user.Click(end);
+        m_user.Click(from);
+        m_user.Click(to);
         m_user.PressKey(VK_ESCAPE);
-        m_say(L"Drew four brick walls and two partitions, each by two points.");
+    }
+
+    void PlacePartitions() const
+    {
+        const Point looseEnd{4000, 3000};
+        const Point newEnd{6000, 3000};
+        PlacePartition({200, 3000}, looseEnd);
+        m_user.Click({1500, 3000});
+        m_user.Drag(looseEnd, newEnd);
+        Picture(m_user.Frame(), L"stretch");
+        m_user.Release(newEnd);
+        m_user.PressKey(VK_ESCAPE);
+
+        PlacePartition({6000, 200}, {6000, 5800});
+        m_say(L"Drew two partitions, and stretched one by its hot point from 3800 to 5800 mm (stretch.png).");
     }
 
     void PlaceWindows() const
@@ -169,7 +208,7 @@ private:
     void PlaceFittings() const
     {
         Confirm(PickObject(kFlight, kByPointAndAngle));
-        ClickWithAngle({9250, 4400}, 90);
+        ClickWithAngle({9200, 4400}, 90);
         Confirm(PickObject(kRadiator, kByPoint));
         m_user.Click({3000, 400});
         m_say(L"Placed a flight of stairs and a radiator.");
@@ -189,16 +228,6 @@ private:
         m_user.Click({7400 - 630, 700});
         m_user.ChooseMenu(L"Edit", L"Mirror left to right");
         m_say(L"Mirrored the entrance door.");
-    }
-
-    void StretchPartition() const
-    {
-        const Point end{5950, 3000};
-        m_user.Click({1500, 3000});
-        m_user.Drag(kLooseEnd, end);
-        Picture(m_user.Frame(), L"stretch");
-        m_user.Release(end);
-        m_say(L"Stretched a partition by its hot point from 3800 to 5750 mm (stretch.png).");
     }
 
     void RaiseWindows() const
@@ -248,11 +277,12 @@ private:
         dialog.Item(IDC_BY_LIST).Click();
         driver::ChooseFiles({list});
         Picture(dialog, L"converter");
-        const size_t count = dialog.Item(IDC_LIBRARIES).Items().size();
         dialog.Item(IDC_CONVERT).Click();
         driver::WaitUntil([&] { return dialog.Item(IDCANCEL).IsEnabled(); }, L"the conversion");
         dialog.Item(IDCANCEL).Click();
-        m_say(L"Ran the converter on the " + std::to_wstring(count) + L" sample bases (converter.png).");
+        m_say(L"Converted the samples: the Firebird database now holds " + CountConverted("PACKET") + L" bases, " +
+              CountConverted("OBJECT") + L" objects and " + CountConverted("STANDARDSIZE") +
+              L" standard sizes (converter.png).");
     }
 
     const standin::MainWindow& m_host;

@@ -11,6 +11,7 @@ const wchar_t* PlainWindowClass()
         description.style = CS_DBLCLKS;
         description.lpfnWndProc = DefWindowProcW;
         description.hInstance = GetModuleHandleW(nullptr);
+        description.hIcon = LoadIconW(description.hInstance, L"HOST");
         description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         description.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         description.lpszClassName = L"StandinWindow";
@@ -21,8 +22,12 @@ const wchar_t* PlainWindowClass()
 
 HFONT InterfaceFont()
 {
-    static const CFont font(
-        CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, 0, L"Arial"));
+    static const CFont font = [] {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        return CFont(CreateFontIndirectW(&metrics.lfMessageFont));
+    }();
     return font.get();
 }
 
