@@ -121,7 +121,8 @@ bool MainWindow::DispatchNextMessage()
         m_closed = true;
         return false;
     }
-    if (!m_panel.PreTranslateMessage(message) && !m_commands.TranslateKey(message)) {
+    if (!m_panel.PreTranslateMessage(message) && !m_sheet.PreTranslateMessage(message) &&
+        !m_commands.TranslateKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

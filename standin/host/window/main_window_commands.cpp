@@ -72,7 +72,7 @@ void MainWindow::AddEditMenu()
     m_commands.AddMenuSeparator();
     m_commands.AddItem(
         {L"Select &all\tCtrl+A", [this] { m_selectTool.SelectObjects(SheetObjects()); }, idle, Key('A', FCONTROL)});
-    m_commands.AddItem({L"&Cancel\tEsc", [this] { m_sheet.CurrentTool().OnCancel(); }, Always, Key(VK_ESCAPE)});
+    m_commands.AddItem({L"&Cancel\tEsc", [this] { m_sheet.CurrentTool().OnCancel(); }, Always});
 }
 
 void MainWindow::AddViewMenu()

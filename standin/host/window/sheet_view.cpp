@@ -52,6 +52,16 @@ void SheetView::Zoom(double factor)
     Invalidate(false);
 }
 
+bool SheetView::PreTranslateMessage(MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE)
+        return false;
+    m_tool->OnCancel();
+    Invalidate(false);
+    m_onInput();
+    return true;
+}
+
 bool SheetView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {

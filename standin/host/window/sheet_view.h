@@ -28,6 +28,9 @@ public:
     void Fit();
     void Zoom(double factor);
 
+    /// Takes Esc, wherever the focus is. As a menu's key it would be ignored during a drag.
+    bool PreTranslateMessage(MSG& message) override;
+
 protected:
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnPaint() override;

@@ -71,10 +71,10 @@ TEST_F(HostWindow, HotPointsShowTheLibrarysTextsAndEscapeUndoesADrag)
         EXPECT_THAT(tool.Cursor(), AllOf(NotNull(), Ne(LoadCursorW(nullptr, IDC_ARROW))));
 
         const SheetState before = SheetState::Now();
-        user.Drag({2450, 1000}, {3050, 1000});
-        EXPECT_EQ(tool.CurrentTip().text, L"1500.00 мм");
+        user.Drag({2450, 1000}, {3100, 1000});
+        EXPECT_EQ(tool.CurrentTip().text, L"1550.00 мм");
         user.PressKey(VK_ESCAPE);
-        user.Release({3050, 1000});
+        user.Release({3100, 1000});
         EXPECT_TRUE(SheetState::Now() == before);
 
         EXPECT_THAT(host.Specification().Rows(), ElementsAre(Contains(L"Дверь ДГ 21-9, 900x2100")));
