@@ -138,6 +138,19 @@ function(plotix_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/benchmarks")
 endfunction()
 
+# plotix_fuzzer(<name> PORTABLE [USES ...]): a libFuzzer target of the native build, for scripts/fuzz. As a test it
+# replays the folder's corpus.
+function(plotix_fuzzer name)
+    cmake_parse_arguments(arg "PORTABLE" "" "USES" ${ARGN})
+    if(WIN32)
+        return()
+    endif()
+    plotix_program(${name}_fuzzer USES ${arg_USES})
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    file(GLOB corpus CONFIGURE_DEPENDS corpus/*)
+    add_test(NAME Corpus.${name} COMMAND ${name}_fuzzer ${corpus})
+endfunction()
+
 # plotix_stage_files(<name> TO <folder in the stage> [FROM <folder>] [ANSI <extension>...] FILES <file>...)
 # Copies files, named relative to FROM, into the stage. We keep texts in UTF-8; those with an extension listed under
 # ANSI (without the dot) are staged as Windows programs write them, in code page 1251 with CR LF.

@@ -19,8 +19,9 @@ constexpr int kRowsInFolder = 20;
 /// Sixteen fields, some of which repeat from row to row as they do in real bases.
 CString Row(const CString& key, int row)
 {
-    return Format(L"\"%s\" \"%ix%i\" \"d%i.vpm\" door.jpg \"\" %i %i,5 2100 \"Дверь %i\" \"ГОСТ 475\" \"\" Дверь 1 %i.25 %i 0\n",
-                  key, 700 + row % 500, 2000 + row % 400, row % 7, row, 100 + row % 300, row, row % 90, row % 2);
+    return Format(
+        L"\"%s\" \"%ix%i\" \"d%i.vpm\" door.jpg \"\" %i %i,5 2100 \"Дверь %i\" \"ГОСТ 475\" \"\" Дверь 1 %i.25 %i 0\n",
+        key, 700 + row % 500, 2000 + row % 400, row % 7, row, 100 + row % 300, row, row % 90, row % 2);
 }
 
 CString WriteBase(const TempFolder& folder, const CString& name, int rows, bool treeMode)
@@ -85,7 +86,8 @@ void MeasureExports(bench::Report& report, const CString& path, double floor)
     const auto query = [&] {
         void* data = nullptr;
         unsigned size = 0;
-        PLOTIX_FUNCTION(module, plotix_GetArrayParams2)(&data, &size, nullptr, path.GetString(), L"A5>99990&&A14==1", 0);
+        PLOTIX_FUNCTION(module, plotix_GetArrayParams2)
+        (&data, &size, nullptr, path.GetString(), L"A5>99990&&A14==1", 0);
         bench::Require(data && *static_cast<int*>(data) == 5, "the query finds its rows");
         PLOTIX_FUNCTION(module, plotix_Delete)(data);
     };
@@ -139,9 +141,12 @@ int main()
     const double load = loading(big);
     report.Add("Loading 100,000 rows / the floor", load / floor, 4);
     report.Add("A condition of two comparisons over all rows / the floor", filter / floor, 1);
-    report.Add("Loading 100,000 rows / 10,000 rows", load / loading(WriteBase(folder, L"small", kRows / 10, false)), 12);
+    report.Add("Loading 100,000 rows / 10,000 rows", load / loading(WriteBase(folder, L"small", kRows / 10, false)),
+               12);
     report.Add("The same in tree mode, with 10,000 and 1,000 TREE rows",
-               loading(WriteBase(folder, L"bigtree", kRows, true)) / loading(WriteBase(folder, L"tree", kRows / 10, true)), 12);
+               loading(WriteBase(folder, L"bigtree", kRows, true)) /
+                   loading(WriteBase(folder, L"tree", kRows / 10, true)),
+               12);
     MeasureExports(report, big, floor);
     return report.ExitCode();
 }

@@ -1,7 +1,7 @@
 #include "objmodel/placed/host_document.h"
 
-#include "objmodel/placed/object_blob.h"
 #include "objmodel/placed/scratch_document.h"
+#include "objmodel/record/object_blob.h"
 #include "platform/vardel/iterators.h"
 #include "platform/vardel/parameters.h"
 #include "platform/vardel/scopes.h"

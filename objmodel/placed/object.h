@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objmodel/bases/columns.h"
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/record/object_blob.h"
 #include "platform/vardel/constants.h"
 #include "platform/vardel/hot_point_interfaces.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/record/object_blob.h"
 #include "platform/vardel/automation/api5_root.h"
 #include "platform/vardel/constants.h"
 

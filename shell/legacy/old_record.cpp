@@ -1,26 +1,5 @@
 #include "shell/legacy/old_record.h"
 
-namespace {
-
-/// The first version has no base type.
-constexpr double kFirstVersion = 2.0;
-constexpr double kLastVersion = 100.0;
-
-std::optional<ObjectBlob> Parse(CArchive& archive)
-{
-    const auto version = archive.Read<double>();
-    if (!(version >= kFirstVersion && version <= kLastVersion))
-        return std::nullopt;
-
-    ObjectBlob blob;
-    ReadCommonFields(archive, blob);
-    if (version > kFirstVersion)
-        archive >> blob.baseType;
-    return blob;
-}
-
-} // namespace
-
 std::optional<ObjectBlob> ReadOldRecord(const Api5Root& api, HostRef object)
 {
     const Api5UserParam data = api.CreateUserParam();
@@ -31,7 +10,8 @@ std::optional<ObjectBlob> ReadOldRecord(const Api5Root& api, HostRef object)
 
     try {
         CArchive archive(*bytes);
-        return Parse(archive);
+        ObjectBlob blob;
+        return ReadEarlierObjectBlob(archive, blob) ? std::optional(blob) : std::nullopt;
     } catch (const CArchiveException&) {
         // One damaged object must not keep the rest of the drawing from being converted.
         return std::nullopt;

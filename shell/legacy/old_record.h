@@ -1,9 +1,9 @@
 #pragma once
 
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/record/object_blob.h"
 #include "platform/vardel/automation/api5_root.h"
 #include "platform/vardel/constants.h"
 
-/// The data of an earlier-version object that is stored as bytes: our own record but for a real number as its version,
-/// and without the fields that were added since. Nothing when it is damaged or of a version that we do not know.
+/// The data of an earlier-version object that is stored as bytes. Nothing when it is damaged or of a version that we
+/// do not know.
 std::optional<ObjectBlob> ReadOldRecord(const Api5Root& api, HostRef object);

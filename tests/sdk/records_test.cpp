@@ -47,8 +47,9 @@ TEST(Records, AliasesFollowOnlyFromTheThirdStreamVersion)
     const Bytes current = CreateBlock().Int(3).Int(1).Int(5).Int(1).Int(1).Text(L"A").Text(L"t");
     px::cCreate3 record;
     ASSERT_TRUE(record.Load(current.data(), current.size()));
-    EXPECT_THAT(std::tie(record.selectedPath, record.disableFlags, record.specRows.at(0).firstPart, record.aliasTexts[L"A"]),
-                testing::FieldsAre(L"B|F|", 0x40, 8, L"t"));
+    EXPECT_THAT(
+        std::tie(record.selectedPath, record.disableFlags, record.specRows.at(0).firstPart, record.aliasTexts[L"A"]),
+        testing::FieldsAre(L"B|F|", 0x40, 8, L"t"));
     EXPECT_EQ(Stored(record), current);
 
     const Bytes older = CreateBlock().Int(2).Int(0);

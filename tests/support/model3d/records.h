@@ -1,7 +1,7 @@
 /// Placed objects for the 3D tests and benchmark, put into the sheet without the object dialog.
 #pragma once
 
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/record/object_blob.h"
 #include "standin/host/steering.h"
 
 /// The record of an object of a sample base, with the columns L, B and H named: 900 by 120 by 2100.

@@ -1,7 +1,7 @@
 /// Looking at what a library left in the stand-in's sheet.
 #pragma once
 
-#include "objmodel/placed/object_blob.h"
+#include "objmodel/record/object_blob.h"
 #include "standin/host/steering.h"
 #include "tests/support/printers.h"
 

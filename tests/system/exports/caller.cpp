@@ -72,7 +72,18 @@ std::optional<Bytes> Caller::Ask(CreateFunction function, const Bytes& request, 
 
 Bytes Caller::CreateRequest(const CString& selection) const
 {
-    return Bytes().Int(3).Int(2).Text(L"no.vgl").Text(m_vgl).Text(selection).Int(0x40).Text(L"").Int(0).Int(0).Int(0).Int(0);
+    return Bytes()
+        .Int(3)
+        .Int(2)
+        .Text(L"no.vgl")
+        .Text(m_vgl)
+        .Text(selection)
+        .Int(0x40)
+        .Text(L"")
+        .Int(0)
+        .Int(0)
+        .Int(0)
+        .Int(0);
 }
 
 Bytes Caller::UpdateRequest(double length) const

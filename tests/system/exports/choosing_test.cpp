@@ -80,14 +80,17 @@ TEST_F(Caller, SelectsAModel)
     const auto ok = [] { driver::WaitForWindow(L"Выбор").Item(IDOK).Click(); };
     CString selected = L"t|p|f|a|", model;
     double length = 0, height = 0;
-    Drive([&] { EXPECT_TRUE(PX(pxSelectModelW)(L"own\\own.ini", L"S", L"Выбор", &selected, &model, &length, &height)); }, ok);
+    Drive(
+        [&] { EXPECT_TRUE(PX(pxSelectModelW)(L"own\\own.ini", L"S", L"Выбор", &selected, &model, &length, &height)); },
+        ok);
     EXPECT_THAT(std::tie(selected, model, length, height),
                 testing::FieldsAre(L"T|P|F|a|", m_folder + L"\\vpm\\m.vpm", 1000, 7));
 
     CStringA narrowSelected = "T|P|F|b|", narrowModel;
     Drive(
         [&] {
-            EXPECT_TRUE(PX(pxSelectModel)("own\\own.ini", "S", ToAnsi(L"Выбор"), &narrowSelected, &narrowModel, nullptr, nullptr));
+            EXPECT_TRUE(PX(pxSelectModel)("own\\own.ini", "S", ToAnsi(L"Выбор"), &narrowSelected, &narrowModel, nullptr,
+                                          nullptr));
         },
         ok);
     EXPECT_EQ(narrowSelected, "T|P|F|a|");

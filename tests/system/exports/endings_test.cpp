@@ -10,9 +10,13 @@ struct Path {
 };
 
 #define PATH(call, result, endings)                                                                                    \
-    Path { #call, [&] { return static_cast<int>(call); }, result, endings }
+    Path                                                                                                               \
+    {                                                                                                                  \
+#call, [&] { return static_cast<int>(call); }, result, endings                                                 \
+    }
 
-void Check(const std::vector<Path>& paths, const std::function<void()>& script = [] {})
+void Check(
+    const std::vector<Path>& paths, const std::function<void()>& script = [] {})
 {
     for (const Path& path : paths) {
         const int before = standin::CallCount("EndLibraryOperation");
@@ -25,13 +29,15 @@ void Check(const std::vector<Path>& paths, const std::function<void()>& script =
 
 TEST_F(Caller, EndsTheHostsOperationOnTheRightPaths)
 {
-    const HostRef ours = Insert(), foreign = standin::AddMacro(), unlisted = standin::AddMacro(), own = standin::AddMacro();
+    const HostRef ours = Insert(), foreign = standin::AddMacro(), unlisted = standin::AddMacro(),
+                  own = standin::AddMacro();
     standin::LibraryData data = *standin::DataOf(ours);
     data.bytes[12] = 'x'; // the first letter of the base's identifier
     standin::SetData(unlisted, data);
 
     const wchar_t* vgl = m_vgl.GetString();
-    const Bytes plain = CreateRequest(L"T|P|F|b|"), extended = CreateRequest3(L"T|P|F|b|"), unknown = CreateRequest3(L"?");
+    const Bytes plain = CreateRequest(L"T|P|F|b|"), extended = CreateRequest3(L"T|P|F|b|"),
+                unknown = CreateRequest3(L"?");
     const Bytes update = UpdateRequest(1);
     void* block = nullptr;
     unsigned size = 0;

@@ -175,8 +175,8 @@ TEST_F(Caller, MakesItsOwnDrawingAnObject)
     const HostRef first = standin::AddMacro(), second = standin::AddMacro();
     ASSERT_EQ(PX(plotix_SetVardelObject)(0, 0, standin::AddGroup({first, standin::AddLine({0, 0}, {1, 1}), second}),
                                          "FISXSI", "..\\own\\tiny.vgl|Door_08", values, points, 900, 1, 2, -0.5,
-                                         "COMMENT_FIELD1=t1", "COMMENT_FIELD1=t2", "EDIT_2=P[W]|EDIT_4=P[D]|EDIT_1=]P[L]",
-                                         2, true),
+                                         "COMMENT_FIELD1=t1", "COMMENT_FIELD1=t2",
+                                         "EDIT_2=P[W]|EDIT_4=P[D]|EDIT_1=]P[L]", 2, true),
               1);
 
     Bytes record = Bytes().Int(4).Int(0).Text(L"tiny").Int(2).Int(1).Text(L"#3").Text(L"Door_08");

@@ -46,7 +46,9 @@ TEST_F(Caller, QueriesRowsAsARecord)
 TEST_F(Caller, QueriesRowsAsAFlatBuffer)
 {
     Bytes expected = Bytes().Int(1).Int(2).Int(14);
-    const auto text = [&](std::wstring_view value) { expected.Raw({3}).Int(value.size() + 1).Units(value).Raw({0, 0}); };
+    const auto text = [&](std::wstring_view value) {
+        expected.Raw({3}).Int(value.size() + 1).Units(value).Raw({0, 0});
+    };
     const auto integer = [&](int value) { expected.Raw({1}).Int(value); };
     text(L"b"), integer(1), text(L"m.vpm"), integer(3), integer(4), integer(2000), expected.Raw({2}).Double(2.5);
     integer(7), text(L"имя"), integer(9), text(L"м2"), text(L"колонна"), integer(1), integer(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objmodel/bases/projection.h"
-#include "objmodel/placed/hot_point.h"
+#include "objmodel/record/hot_point.h"
 #include "objmodel/values/variant.h"
 
 #include <map>
@@ -53,6 +53,6 @@ void WriteObjectBlob(CArchive& archive, const ObjectBlob& blob);
 /// flag leaves it as it is. Throws CArchiveException for a damaged record, and `blob` is then of no use.
 bool ReadObjectBlob(CArchive& archive, ObjectBlob& blob);
 
-/// Reads the run of fields from the base id to the second mark template, which the library's earlier version stored
-/// in the same form. Throws like ReadObjectBlob.
-void ReadCommonFields(CArchive& archive, ObjectBlob& blob);
+/// The record of the library's earlier version: ours but for a real number as its version, and without the fields
+/// that were added since. False for a version that we do not know; throws like ReadObjectBlob.
+bool ReadEarlierObjectBlob(CArchive& archive, ObjectBlob& blob);

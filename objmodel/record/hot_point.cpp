@@ -1,4 +1,4 @@
-#include "objmodel/placed/hot_point.h"
+#include "objmodel/record/hot_point.h"
 
 CArchive& operator<<(CArchive& archive, const cHotPoint& hotPoint)
 {
