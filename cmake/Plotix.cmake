@@ -114,7 +114,7 @@ endfunction()
 
 # plotix_test(<name> [PORTABLE] [STAGE] [WINDOWS] [USES ...])
 # A GoogleTest program; every test is a process of its own. With STAGE each runs inside a fresh copy of the stage.
-# WINDOWS tests share the keyboard focus and C:\BC, so they run one at a time.
+# WINDOWS tests need the keyboard focus or C:\BC, so each has one of scripts/test's desks to itself.
 function(plotix_test name)
     cmake_parse_arguments(arg "PORTABLE;STAGE;WINDOWS" "" "USES" ${ARGN})
     plotix_program(${name} USES ${arg_USES} GTest::gmock_main)
@@ -126,7 +126,7 @@ function(plotix_test name)
     endif()
     set(properties LABELS ${name})
     if(arg_WINDOWS)
-        list(APPEND properties RESOURCE_LOCK desktop)
+        list(APPEND properties RESOURCE_GROUPS desks:1)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()

@@ -80,12 +80,22 @@ int Fuzz(Record seed, int runs)
 
 } // namespace
 
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     void* memory = size <= kMaxAllocation ? std::malloc(size) : nullptr;
     if (!memory)
         Fail("a small block caused a large allocation");
     return memory;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
 }
 
 int main(int argc, char** argv)

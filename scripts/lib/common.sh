@@ -7,6 +7,11 @@ stage=$build/stage
 
 say() { printf '== %s\n' "$*" >&2; }
 
+fail() {
+    say "$*"
+    exit 1
+}
+
 # Firebird is installed for i386 only: its amd64 and i386 engines cannot stand side by side.
 packages=(
     cmake ninja-build g++-mingw-w64-i686-posix googletest

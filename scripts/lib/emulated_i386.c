@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -158,4 +159,12 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
     if (error)
         free(start);
     return error;
+}
+
+// Wine's server kills a process that is still there a second after it said it would end, and its exit code is then
+// lost. On a busy machine, emulating the libraries' clean-up can take that long.
+void exit(int status)
+{
+    fflush(NULL);
+    _exit(status);
 }

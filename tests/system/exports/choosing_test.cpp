@@ -58,13 +58,13 @@ TEST_F(Caller, CreatesThroughTheDialog)
 {
     const auto chooseB = [] {
         const driver::Window tree = driver::WaitForWindow(kDialog).ItemOfClass(L"SysTreeView32");
-        EXPECT_THAT(tree.SelectedTreePath(), ElementsAre(L"T", L"P", L"F", L"a"));
+        EXPECT_THAT(tree.SelectedTreePath(), ElementsAre(L"T", L"P"));
         tree.SelectTreePath({L"T", L"P", L"F", L"b"});
         PressInDialog(IDOK);
     };
     std::optional<Bytes> plain, extended;
-    Drive([&] { plain = Ask(PX(pxCreate), CreateRequest(L"T|P|F|a|")); }, chooseB);
-    Drive([&] { extended = Ask(PX(pxCreate2), CreateRequest3(L"T|P|F|a|")); }, chooseB);
+    Drive([&] { plain = Ask(PX(pxCreate), CreateRequest(L"T|P|")); }, chooseB);
+    Drive([&] { extended = Ask(PX(pxCreate2), CreateRequest3(L"T|P|")); }, chooseB);
 
     const CString library = PX(pxGetBasePath)(L"tiny");
     Bytes expected = Bytes().Int(3).Int(1).Text(library);

@@ -1,3 +1,4 @@
+#include "platform/vardel/api2d.h"
 #include "tests/system/exports/caller.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Caller, EndsTheHostsOperationOnTheRightPaths)
     Check({
         PATH(PX(pxUpdateBasePath)(m_vgl), 1, 0),
         PATH(PX(pxGetEDBInfo)(plain.data(), 4, nullptr, &size), 0, 0),
-        PATH(PX(pxUpdateGroup)(update.data(), update.size()) != 0, 1, 0),
+        PATH(DeleteDocObject(PX(pxUpdateGroup)(update.data(), update.size())), 1, 0),
         PATH(PX(pxReadData_2010)(vgl, 0, &block, &size, nullptr, nullptr), 1, 1),
         PATH(PX(pxReadData_2010)(vgl, 9, &block, &size, nullptr, nullptr), 0, 0),
         PATH(PX(pxReadData_2010)(vgl, 0, nullptr, &size, nullptr, nullptr), 0, 0),
