@@ -148,6 +148,14 @@ void MakePermanent(Object& object)
     });
 }
 
+void Replace(Object& object, Object& successor)
+{
+    const std::int64_t order = object.order;
+    std::ranges::replace(object.view->document->selection, object.ref, successor.ref);
+    Erase(object);
+    SetOrder(successor, order);
+}
+
 void BringToFront(Object& object)
 {
     SetOrder(object, ++g_frontOrder);

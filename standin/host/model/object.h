@@ -54,6 +54,8 @@ void Erase(Object& object);
 /// Takes an object from where it is into a macro object; it stays where it is in the sheet.
 void MoveIntoMacro(Object& macro, Object& object);
 void MakePermanent(Object& object);
+/// Deletes an object; the other, of the same document, takes its place in the drawing order and in the selection.
+void Replace(Object& object, Object& successor);
 void BringToFront(Object& object);
 void SendToBack(Object& object);
 void SetLayer(Object& object, int layer);

@@ -1,7 +1,5 @@
 #include "standin/host/session/session.h"
 
-#include <algorithm>
-
 #include "standin/host/model/document.h"
 #include "standin/host/model/host.h"
 
@@ -39,8 +37,7 @@ void Keep(Object& macro)
     Object* edited = session.replacing ? Find<Object>(session.edited) : nullptr;
     if (!edited || edited->view->document != macro.view->document)
         return;
-    std::ranges::replace(macro.view->document->selection, edited->ref, macro.ref);
-    Erase(*edited);
+    Replace(*edited, macro);
     session.edited = macro.ref;
     // Further objects of one request are new ones, while each further stretch replaces the object again.
     session.replacing = !session.request;

@@ -123,16 +123,17 @@ TEST(HostEditing, TheFirstObjectThatStaysReplacesTheEditedOne)
 {
     const HostRef edited = AddMacro();
     Specify(edited, L"old");
+    const HostRef onTop = AddLine({0, 0}, {1, 1});
     Select({edited});
     SetObjectToEdit(edited);
     ASSERT_EQ(GetActiveLibraryObject(), edited);
 
     PlaceByPointAndAngle({Event::Move(1, 2)});
-    EXPECT_THAT(SheetObjects(), ElementsAre(edited));
+    EXPECT_THAT(SheetObjects(), ElementsAre(edited, onTop));
 
     RequestWithRubberBand(Stretch, {Event::Click(0, 0), Event::Click(1, 0), Event::Click(0, 0), Event::Click(2, 0)});
     EXPECT_FALSE(Exists(edited));
-    EXPECT_THAT(SheetObjects(), ElementsAre(ObjectToEdit(), _));
+    EXPECT_THAT(SheetObjects(), ElementsAre(ObjectToEdit(), onTop, _));
     EXPECT_THAT(Selection(), ElementsAre(ObjectToEdit()));
     EXPECT_THAT(SpecEntries(), IsEmpty());
 }
