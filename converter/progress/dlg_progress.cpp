@@ -40,6 +40,11 @@ void cDlgProgress::OnReadStarted(const CString& name)
     SetLine(name);
 }
 
+void cDlgProgress::OnReadProgress(int percent)
+{
+    m_pacer.Step(percent == 100, [&] { SetProgress(percent, 100); });
+}
+
 void cDlgProgress::Show() const
 {
     ShowWindow(SW_SHOW);

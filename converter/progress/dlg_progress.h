@@ -3,6 +3,7 @@
 #include "objmodel/bases/read_progress.h"
 #include "platform/framework/ui/controls.h"
 #include "platform/framework/ui/dialog.h"
+#include "platform/framework/ui/paint_pacer.h"
 
 namespace conv {
 
@@ -20,7 +21,7 @@ public:
     void Hide() const;
 
     void OnReadStarted(const CString& name) override;
-    void OnReadProgress(int percent) override { SetProgress(percent, 100); }
+    void OnReadProgress(int percent) override;
     void OnReadFinished() override { Hide(); }
 
 protected:
@@ -32,6 +33,7 @@ private:
     WindowRef m_parentWindow;
     CWnd m_line;
     CProgressCtrl m_bar;
+    PaintPacer m_pacer;
 };
 
 } // namespace conv

@@ -1,11 +1,13 @@
 #include "converter/workfolder/png_image.h"
 
 #include "converter/workfolder/pending_file.h"
+#include "converter/workfolder/pixels.h"
 #include "platform/vardel/automation/interface_id.h"
 
 #include <gdiplus.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,36 +46,27 @@ bool SavePng(Gdiplus::Bitmap& picture, const CString& path)
            ::MoveFileExW(draft.GetString(), path.GetString(), MOVEFILE_REPLACE_EXISTING);
 }
 
-Gdiplus::Rect FitIntoSquare(double width, double height, int side)
+/// The bitmap works on the pixels themselves.
+std::unique_ptr<Gdiplus::Bitmap> AsBitmap(cPixels& pixels)
 {
-    const int newWidth = std::max(1, static_cast<int>(side * std::min(1.0, width / height)));
-    const int newHeight = std::max(1, static_cast<int>(side * std::min(1.0, height / width)));
-    return {(side - newWidth) / 2, (side - newHeight) / 2, newWidth, newHeight};
+    return std::make_unique<Gdiplus::Bitmap>(pixels.width, pixels.height, pixels.width * sizeof pixels.colours[0],
+                                             PixelFormat32bppRGB, reinterpret_cast<BYTE*>(pixels.colours.data()));
 }
 
-/// Null when the file does not load. The file is closed again on return.
-std::unique_ptr<Gdiplus::Bitmap> LoadIntoSquare(const CString& path, int side)
+/// Nothing when the file does not load. The file is closed again on return.
+std::optional<cPixels> LoadPixels(const CString& path, Gdiplus::PixelFormat& format)
 {
     Gdiplus::Bitmap source(path.GetString());
     if (source.GetLastStatus() != Gdiplus::Ok || source.GetWidth() == 0 || source.GetHeight() == 0)
-        return nullptr;
-    const int width = source.GetWidth();
-    const int height = source.GetHeight();
+        return std::nullopt;
+    format = source.GetPixelFormat();
 
-    // GDI+ cannot draw into a picture with a palette.
-    const Gdiplus::PixelFormat format = source.GetPixelFormat();
-    auto square = std::make_unique<Gdiplus::Bitmap>(
-        side, side, Gdiplus::IsIndexedPixelFormat(format) ? PixelFormat24bppRGB : format);
-    Gdiplus::Graphics graphics(square.get());
-    graphics.Clear(Gdiplus::Color(Gdiplus::Color::White));
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
-    // Without the mirrored border, the outermost pixels would be blended with nothing.
-    Gdiplus::ImageAttributes border;
-    border.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-    if (graphics.DrawImage(&source, FitIntoSquare(width, height, side), 0, 0, width, height, Gdiplus::UnitPixel,
-                           &border) != Gdiplus::Ok)
-        return nullptr;
-    return square;
+    // Drawn onto white, so that what is transparent does not turn black.
+    cPixels pixels(source.GetWidth(), source.GetHeight());
+    const auto canvas = AsBitmap(pixels);
+    if (Gdiplus::Graphics(canvas.get()).DrawImage(&source, 0, 0, pixels.width, pixels.height) != Gdiplus::Ok)
+        return std::nullopt;
+    return pixels;
 }
 
 } // namespace
@@ -92,6 +85,14 @@ void FitPngIntoSquare(const CString& path, int side)
     const GdiplusScope gdiplus;
     if (!gdiplus)
         return;
-    if (const auto square = LoadIntoSquare(path, side))
-        SavePng(*square, path);
+    Gdiplus::PixelFormat format = PixelFormatUndefined;
+    const std::optional<cPixels> source = LoadPixels(path, format);
+    if (!source)
+        return;
+    cPixels square = FitIntoSquare(*source, side);
+    // A palette would not hold the mixed colours.
+    if (Gdiplus::IsIndexedPixelFormat(format))
+        format = PixelFormat24bppRGB;
+    if (const std::unique_ptr<Gdiplus::Bitmap> result{AsBitmap(square)->Clone(0, 0, side, side, format)})
+        SavePng(*result, path);
 }

@@ -49,12 +49,7 @@ void cDlgProgress::OnReadStarted(const CString& name)
 
 void cDlgProgress::OnReadProgress(int percent)
 {
-    // Painting every step would take far longer than reading a small base does.
-    constexpr ULONGLONG kMillisecondsBetweenUpdates = 50;
-    if (percent < 100 && ::GetTickCount64() < m_nextUpdate)
-        return;
-    SetPos(percent);
-    m_nextUpdate = ::GetTickCount64() + kMillisecondsBetweenUpdates;
+    m_pacer.Step(percent == 100, [&] { SetPos(percent); });
 }
 
 void cDlgProgress::OnReadFinished()

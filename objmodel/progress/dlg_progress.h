@@ -3,6 +3,7 @@
 #include "objmodel/bases/read_progress.h"
 #include "platform/framework/ui/controls.h"
 #include "platform/framework/ui/dialog.h"
+#include "platform/framework/ui/paint_pacer.h"
 
 /// The modeless window that shows how far a base has been read. It stays hidden until reading starts.
 class cDlgProgress : public CDialog, public db::iReadProgress {
@@ -25,5 +26,5 @@ private:
     WindowRef m_parent;
     CProgressCtrl m_bar;
     int m_percent = 0;
-    ULONGLONG m_nextUpdate = 0;
+    PaintPacer m_pacer;
 };

@@ -1,3 +1,5 @@
+#include "converter/workfolder/check_file.h"
+#include "converter/workfolder/checksum.h"
 #include "platform/framework/format.h"
 #include "standin/host/steering.h"
 #include "tests/converter/element/element_fixture.h"
@@ -78,15 +80,22 @@ TEST_F(Fragment, WhatCannotBeHadEndsTheBaseWithItsMessage)
 TEST_F(Fragment, TheConnectionPointsOfANetworkSymbolCountInItsChecksum)
 {
     m_owner = L"utilnet.vlx";
-    const auto added = [&](const std::string& objects) {
-        ResetRootFolder();
-        standin::ResetCalls();
-        EXPECT_EQ(Write(kTable + L"TYPES=SSSSSFFFSSSSI\n" + kFolder + Row(L"a"), kBoxLibrary + objects), L"");
-        return standin::CallCount("IChecksum::Add");
-    };
-    const std::string attribute = "record 161591308344, 534, \"int\", 530, 7\n";
-    EXPECT_EQ(added(attribute), 0) << "only points count";
-    EXPECT_EQ(added("point 1, 2, 0\n" + attribute + "point 3, 4, 0\n" + attribute + "point 5, 6, 0\n"), 16);
+    const std::string attribute =
+        R"(record 161591308344, 534, "int", 0, 3, "int", 4, 4, "float", 8, 2.5, "float", 12, 5.5, "float", 16, 6.5, )"
+        R"("int", 530, 1)"
+        "\n";
+    // The first attribute is a line's, and the second point has none.
+    ASSERT_EQ(Write(kTable + L"TYPES=SSSSSFFFSSSSI\n" + kFolder + Row(L"a"),
+                    kBoxLibrary + attribute + "point 7, 8, 0\n" + attribute + "point 9, 9, 0\n"),
+              L"");
+
+    const CString fragment = InWorkFolder(L"Test.edb~Box.vfg");
+    const ChecksumService service = GetChecksumService(Context().host);
+    for (const double value : {1.0, 2.5, 3.0, 4.0, 5.5, 6.5, 7.0, 8.0})
+        service->Add(ComVariant(value));
+    const HostRef saved = standin::OpenSheet(std::wstring(fragment));
+    EXPECT_EQ(ReadCrcText(fragment), ComputeChecksum(service, saved));
+    standin::CloseSheet(saved);
 
     ResetRootFolder();
     standin::FailCalls("OpenAttributeIterator");

@@ -10,6 +10,8 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <commctrl.h>
+
 #include <filesystem>
 
 using testing::ElementsAre;
@@ -104,6 +106,22 @@ TEST_F(Conversion, TheInputListsDecideKindDimensionsAndElevation)
                 ElementsAre("a|1|Dimensions", "b|2|elevation"));
     EXPECT_THAT(ReadLog(), testing::Contains(L"Error!База не зарегистирована в PXObjects.ini: unlisted"));
     EXPECT_EQ(m_progress.GetDlgItem(IDC_CONVERT_TEXT).GetText(), L"Копирование в БД(3 из 3): b");
+}
+
+TEST_F(Conversion, TheProgressWindowFollowsTheReadingAndThenTheFolders)
+{
+    const auto bar = [&] {
+        const WindowRef control = m_progress.GetDlgItem(IDC_CONVERT_BAR);
+        return std::pair<int, int>(control.Send(PBM_GETPOS), control.Send(PBM_GETRANGE, FALSE));
+    };
+    const cListedBase listed = Listed(L"Two", kSections + L"[DATA_1]\nFOLDER=Пустая\nFOLDER=Другая\n[END]\n");
+    ASSERT_TRUE(conv::db::Databases().LoadBase(listed.base->path.GetFullPath(), &m_progress));
+    EXPECT_EQ(m_progress.GetDlgItem(IDC_CONVERT_TEXT).GetText(), L"Two");
+    EXPECT_EQ(bar(), std::pair(100, 100));
+    EXPECT_FALSE(m_progress.IsWindowVisible());
+
+    Convert({listed});
+    EXPECT_EQ(bar(), std::pair(3, 3));
 }
 
 TEST_F(Conversion, OldNumbersAreFoundByBaseFirstSizeAndName)

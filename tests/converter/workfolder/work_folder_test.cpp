@@ -1,4 +1,5 @@
 #include "converter/workfolder/file_names.h"
+#include "converter/workfolder/pixels.h"
 #include "converter/workfolder/png_image.h"
 #include "converter/workfolder/thumbnail.h"
 #include "tests/support/converter/converter_files.h"
@@ -41,6 +42,19 @@ TEST(PngImage, IsFittedIntoTheMiddleOfAWhiteSquare)
     FitPngIntoSquare(path, 64);
     EXPECT_EQ(ReadBytes(path), "no picture");
     EXPECT_THAT(ListWorkFolder(), ElementsAre(L"black.png"));
+}
+
+TEST(PngImage, ShrinkingLosesNoThinLine)
+{
+    for (int line = 0; line < 9; ++line) {
+        cPixels pixels(9, 9);
+        std::fill_n(pixels.colours.begin() + line * 9, 9, 0xFF0000FF);
+        const cPixels square = FitIntoSquare(pixels, 2);
+        // The red that is missing from a column is the line's: one source row is 2/9 of a row.
+        const auto missing = [&](int y) { return 255 - static_cast<int>(square.colours[y * 2] >> 16 & 0xFF); };
+        EXPECT_NEAR(missing(0) + missing(1), 255 * 2 / 9.0, 1) << line;
+        EXPECT_EQ(square.colours[0] & 0xFF0000FF, 0xFF0000FF);
+    }
 }
 
 TEST(Thumbnail, IsAFailureUnlessItsPictureWasSaved)
