@@ -101,7 +101,10 @@ void cDlgObject::ClearSelection(bool clearGrid, bool clearFields)
         ClearFields();
     }
     m_marks.clear();
+    // An edited object comes back with its base point where it stood, so a click on a folder must not change that.
+    const int baseHotPoint = IsEditMode() ? m_object->GetBaseHotPoint() : -1;
     m_object->Reset();
+    m_object->SetBaseHotPoint(baseHotPoint);
 }
 
 void cDlgObject::UpdateButtons()

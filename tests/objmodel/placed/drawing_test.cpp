@@ -32,6 +32,24 @@ TEST_F(PlacedObject, DrawsItsFragmentWithLayersTextsAndHotPoints)
     EXPECT_EQ(standin::LiveArrays(), 0);
 }
 
+TEST_F(PlacedObject, ReadsTextsThatFillTheHostsBuffers)
+{
+    const HostRef line = standin::AddLine({0, 0}, {1, 1});
+    standin::AddAttribute(line, 5.0, std::wstring(2000, L'я'));
+    EXPECT_EQ(GetObjectAttributeText(line, 5.0), std::wstring(1024, L'я'));
+    EXPECT_EQ(GetObjectAttributeText(line, 6.0), L"");
+
+    // The value that follows this name in the host's item has no zero byte to end it.
+    const CString name = std::wstring(255, L'n');
+    folder.Write(L"parts.vgl", L"fragment \"Beam\"\nvar " + name + L", 0.1\nline 0, 0, " + name + L", 0\n");
+    ASSERT_TRUE(object.InitFromRecord(Row(0)));
+    ObjectBlob data = object.GetData();
+    data.columnNames[name] = db::column::kWidth;
+    object.SetData(data);
+    ASSERT_TRUE(Draw(object));
+    EXPECT_THAT(LinesExtent(object.GetMacroObject()), Spans(0, 0, 250, 0));
+}
+
 TEST_F(PlacedObject, WithoutColumnNamesIsScaledToItsSizesOrMeasured)
 {
     ASSERT_TRUE(object.InitFromRecord(Row(5)) && Draw(object));

@@ -127,10 +127,15 @@ TEST_F(Placing, ADoorOfASavedSheetIsEditedInPlace)
     EXPECT_THAT(standin::SpecEntries(), IsEmpty());
 }
 
-TEST_F(Placing, AnObjectWithoutABasePointStaysInPlaceWhenEdited)
+TEST_F(Placing, AnEditedObjectStaysInPlaceWhateverItsBasePoint)
 {
-    // As another library's insertion leaves it.
-    const HostRef wall = PlaceTurned(samples::kWall, {0, 500}, 90);
+    const HostRef wall = Edit(PlaceBetween(samples::kWall, {0, 0}, {0, 1000}), [](const ObjectDialog& dialog) {
+        dialog.Select({L"Стены"});
+        dialog.Select(samples::kWall);
+    });
+    EXPECT_THAT(LinesExtent(wall), Spans(-190, 0, 190, 1000));
+
+    // With none, as another library's insertion leaves it.
     ObjectBlob record = RecordOf(wall);
     record.baseHotPoint = -1;
     CArchive archive;
