@@ -58,6 +58,12 @@ private:
         return kMembers;
     }
 
+    void OnFailure(DISPID member) override
+    {
+        if (Entity* document = Find(m_document); document && member == api5::document2d::kClose)
+            document->closeFailed = true;
+    }
+
     long SetCurrentLayer(long number)
     {
         Document& document = Get<Document>(m_document);

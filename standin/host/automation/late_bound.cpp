@@ -17,7 +17,10 @@ HRESULT LateBound::Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parame
         if (result)
             *result = value.Detach();
     });
-    if (SUCCEEDED(outcome) || !exception)
+    if (SUCCEEDED(outcome))
+        return outcome;
+    OnFailure(id);
+    if (!exception)
         return outcome;
     *exception = {};
     exception->scode = outcome;

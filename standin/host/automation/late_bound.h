@@ -26,6 +26,8 @@ protected:
     };
 
     virtual std::span<const Member> Members() const = 0;
+    /// After a call that raised an error.
+    virtual void OnFailure(DISPID) {}
 
     /// The `call` of a Member.
     template <auto function>
