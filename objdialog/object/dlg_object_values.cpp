@@ -9,6 +9,7 @@
 #include "objmodel/values/literals.h"
 #include "objmodel/values/numbers.h"
 #include "platform/framework/format.h"
+#include "platform/framework/guard.h"
 #include "resources/plotix/resource_ids.h"
 
 #include <algorithm>
@@ -27,18 +28,6 @@ constexpr Size kSizes[] = {
     {db::column::kLength, IDC_LENGTH, IDC_LENGTH_LABEL},
     {db::column::kWidth, IDC_WIDTH, IDC_WIDTH_LABEL},
     {db::column::kHeight, IDC_HEIGHT, IDC_HEIGHT_LABEL},
-};
-
-/// Keeps a flag set for a scope, however that is left.
-class Busy {
-public:
-    explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-    ~Busy() { m_flag = false; }
-
-private:
-    bool& m_flag;
 };
 
 } // namespace
@@ -177,7 +166,8 @@ void cDlgObject::ApplyProportionalSize(int comboId)
 {
     if (m_proportionalBusy || !GetDlgItem(IDC_PROPORTIONAL).IsChecked())
         return;
-    const Busy busy(m_proportionalBusy);
+    m_proportionalBusy = true;
+    const cScopeExit done([this] { m_proportionalBusy = false; });
 
     const int edited = std::ranges::find(kSizes, comboId, &Size::combo)->column;
     const double oldValue = m_object->GetParam(edited).AsDouble();

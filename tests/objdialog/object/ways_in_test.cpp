@@ -309,6 +309,25 @@ TEST_F(EditedDoor, GoesOnWithTheLibraryThatTheUserPointsOut)
     EXPECT_NEAR(standin::Bounds(Place()).Width(), 950, 1e-6);
 }
 
+TEST_F(EditedDoor, ALibraryPointedOutReplacesTheItemsOfItsNamesake)
+{
+    MoveTheBaseAway();
+    WriteSettings(L"DlgObjLibs=walls$\n");
+    const std::wstring namesake =
+        WriteBase(L"newer", L"[ID]\nBASE_ID=walls\n[END]\n[DATA_0]\nFOLDER=f\n" + Row(L"a") + L"[END]\n");
+
+    const auto run = [](cDlgObject& dialog) { return dialog.Run({}, {}, {}, kDisableBaseList, {}); };
+    const auto script = [&] {
+        driver::AnswerMessageBox(IDYES);
+        driver::ChooseFiles({namesake});
+        m_window = driver::WaitForWindow(L"Плотикс V12");
+        EXPECT_THAT(Tree().TreeChildren(), ElementsAre(L"newer"));
+        EXPECT_FALSE(Item(IDOK).IsEnabled());
+        Cancel();
+    };
+    Play(/*editMode=*/true, run, script, L"");
+}
+
 TEST_F(EditedDoor, IsShownAmongTheCallersBases)
 {
     WriteSettings(L"DlgObjLibs=walls$windows$\n");
