@@ -4,12 +4,16 @@
 #include <asm/ldt.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // The 64-bit programs that we start could not load this library.
@@ -167,4 +171,16 @@ void exit(int status)
 {
     fflush(NULL);
     _exit(status);
+}
+
+// QEMU's own exit can be too slow as well. The server's clock starts when Wine closes its connection, so a copy keeps
+// the connection open until the process has really ended.
+int connect(int socket, __CONST_SOCKADDR_ARG address, socklen_t length)
+{
+    __typeof__(connect)* next = dlsym(RTLD_NEXT, "connect");
+    const int result = next(socket, address, length);
+    const struct sockaddr_un* local = address.__sockaddr_un__;
+    if (result == 0 && local->sun_family == AF_UNIX && strcmp(local->sun_path, "socket") == 0)
+        fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    return result;
 }
