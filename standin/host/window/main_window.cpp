@@ -211,7 +211,9 @@ void MainWindow::Refresh()
 
 void MainWindow::RefreshStatus()
 {
-    m_status.Send(SB_SETTEXTW, 0, Advice().c_str());
+    const Tool& tool = m_sheet.CurrentTool();
+    const bool inDialog = m_libraryRunning && &tool == &m_selectTool;
+    m_status.Send(SB_SETTEXTW, 0, inDialog ? L"Go on in the library's dialog." : tool.Advice().c_str());
     m_status.Send(SB_SETTEXTW, 1, CoordinatesText(m_sheet.CurrentPointer()).c_str());
     m_commands.Update();
 }

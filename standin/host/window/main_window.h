@@ -24,7 +24,6 @@ public:
     const PanelView& Panel() const { return m_panel; }
     const Table& Specification() const { return m_specification; }
     const Table& Assembly() const { return m_assembly; }
-    std::wstring Advice() const { return m_sheet.CurrentTool().Advice(); }
 
     /// Replaces the sheet by that of a file, or tells the user that it does not read.
     void OpenFile(const std::wstring& file);

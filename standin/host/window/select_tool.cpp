@@ -112,10 +112,12 @@ void SelectTool::OnRelease(const Pointer& pointer)
 
 void SelectTool::OnDoubleClick(const Pointer& pointer, const Viewport& viewport)
 {
-    if (pointer.adding)
-        OnPress(pointer, viewport);
-    else if (Selection().size() == 1)
+    // The first click need not have selected anything: it may have ended a request.
+    const bool onSelected = m_hot || Selection() == std::vector{ObjectUnder(pointer, viewport)};
+    if (onSelected && !pointer.adding)
         m_handlers.edit();
+    else
+        OnPress(pointer, viewport);
 }
 
 void SelectTool::OnCancel()

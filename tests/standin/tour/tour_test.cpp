@@ -42,6 +42,8 @@ void ExpectThePlan()
                                      L"Окно ОП 15-15, 1500x1500", L"Дверь ДН 21-13, EI 30", L"Дверь ДГ 21-9, 1000x2100",
                                      L"Дверь ДГ 21-9, 900x2100", L"Радиатор РС 500-1000"));
 
+    // The edited door has kept its place in the drawing order.
+    EXPECT_EQ(standin::SheetObjects().at(14), ObjectMarked(L"Д2"));
     EXPECT_TRUE(RecordOf(ObjectMarked(L"Д1")).mirrored);
     EXPECT_THAT(LinesExtent(ObjectMarked(L"Д1")), Spans(6750, -190, 8050, 1090));
     EXPECT_THAT(LinesExtent(ObjectMarked(L"Д2")), Spans(4940, 1100, 6060, 2100));
