@@ -5,6 +5,8 @@
 # ours: it would keep whoever reads that pipe waiting.
 
 wine_command=("$root/scripts/lib/run-i386" /usr/lib/wine/wine)
+# Set only in the script that started the display.
+xvfb_pid=
 
 wine() { "${wine_command[@]}" "$@" 8>&-; }
 
@@ -48,7 +50,10 @@ boot_wine() {
     return 1
 }
 
-set_registry_value() { quietly wine reg add "HKCU\\Software\\Wine\\$1" /v "$2" /t "$3" /d "$4" /f; }
+set_registry_value() {
+    local command=(wine reg add "HKCU\\Software\\Wine\\$1" /v "$2" /t "$3" /d "$4" /f)
+    quietly "${command[@]}" || quietly "${command[@]}"
+}
 
 make_prefix() {
     say "Making the Wine prefix"
@@ -117,7 +122,7 @@ start_wine() {
     [ -n "${DISPLAY:-}" ] || start_xvfb
     echo "$DISPLAY" >"$prefix.lock"
     if [ "$desk" != 0 ]; then copy_first_prefix; elif [ ! -f "$prefix/made" ]; then make_prefix; fi
-    boot_wine || boot_wine || fail "Wine does not start"
+    boot_wine || boot_wine || boot_wine || fail "Wine does not start"
     # Xvfb has no window manager, so there Wine has to draw the frames itself, and not wait two seconds for one to
     # answer whenever a window is hidden.
     set_registry_value 'X11 Driver' Managed REG_SZ "$([ -n "$xvfb_pid" ] && echo N || echo Y)"
@@ -125,24 +130,33 @@ start_wine() {
     flock -s 8
 }
 
-# start_desks COUNT FILE: as start_wine, with that many desks on displays of our own, listed in FILE for CTest.
+# start_desks COUNT FILE: as start_wine, with that many desks on displays of our own. FILE lists those that came up,
+# for CTest.
 start_desks() {
     unset DISPLAY
     start_wine 0
-    local desk desks='{"id": "0"}'
     # Where Wine was running already, it is not ours to add to.
-    for ((desk = 1; desk < $1 && ${#xvfb_pid} > 0; ++desk)); do
+    local count=$1 desk desks='{"id": "0"}'
+    [ -n "$xvfb_pid" ] || count=1
+
+    for ((desk = 1; desk < count; ++desk)); do
+        : >"$build/desks/$desk.up"
         (
             unset DISPLAY
             start_wine $desk
             trap 'kill $!; exit' TERM
             sleep infinity 8>&- &
+            echo up >"$build/desks/$desk.up"
             wait $!
         ) </dev/null >/dev/null 2>&1 &
-        desk_pids+=($!)
-        desks+=", {\"id\": \"$desk\"}"
+        desk_pids[desk]=$!
+    done
+    for ((desk = 1; desk < count; ++desk)); do
+        if await_output "$build/desks/$desk.up" "${desk_pids[desk]}"; then
+            desks+=", {\"id\": \"$desk\"}"
+        else
+            say "Going on without desk $desk, which did not start"
+        fi
     done
     echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"desks\": [$desks]}]}" >"$2"
 }
-
-xvfb_pid=
