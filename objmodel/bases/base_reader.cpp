@@ -120,15 +120,6 @@ void ReadSizeField(cSizeField& field, const cKeyLine& line)
         field.caption = *caption;
 }
 
-/// A column often repeats its text from row to row, and then the rows share it.
-variant ParseField(std::wstring_view field, const variant* above)
-{
-    if (above && above->IsText() && field.size() >= 2 && field.front() == L'"' &&
-        field.find(L'"', 1) == field.size() - 1 && above->AsText() == field.substr(1, field.size() - 2))
-        return *above;
-    return ParseLiteral(field);
-}
-
 } // namespace
 
 void cBaseReader::Read(cBaseLines& lines, iReadProgress* progress)
@@ -275,19 +266,28 @@ void cBaseReader::AddProjection(const CString& text)
 
 void cBaseReader::ReadRow(std::wstring_view text)
 {
-    SplitFields(m_row.assign(text), m_fields);
-    if (std::ssize(m_fields) < column::kMinCount || (m_fieldCount != 0 && m_fields.size() != m_fieldCount))
+    std::vector<std::wstring_view>& fields = m_row->fields;
+    SplitFields(m_row->text.assign(text), fields);
+    if (std::ssize(fields) < column::kMinCount || (m_fieldCount != 0 && fields.size() != m_fieldCount))
         return;
-    m_fieldCount = m_fields.size();
+    m_fieldCount = fields.size();
 
-    const cRecord* above = m_folder && !m_folder->records.empty() ? m_folder->records.back().get() : nullptr;
+    // A column often repeats from row to row, and then the rows share its text.
+    const cRow& above = *m_rowAbove;
     ParamList values;
-    values.reserve(m_fieldCount);
-    for (std::size_t i = 0; i < m_fieldCount; ++i)
-        values.push_back(ParseField(m_fields[i], above ? &above->values[i] : nullptr));
+    values.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i < above.fields.size() && above.fields[i] == fields[i])
+            values.push_back(above.record->values[i]);
+        else
+            values.push_back(ParseLiteral(fields[i]));
+    }
 
-    if (cFolder* folder = GetFolderOfRow(values.front()))
-        folder->AddRecord()->values = std::move(values);
+    if (cFolder* folder = GetFolderOfRow(values.front())) {
+        m_row->record = folder->AddRecord();
+        m_row->record->values = std::move(values);
+        std::swap(m_row, m_rowAbove);
+    }
 }
 
 cFolder* cBaseReader::GetFolderOfRow(const variant& firstValue)

@@ -21,6 +21,12 @@ public:
 private:
     enum class Section { None, Tree, Data, Properties, Specification, Alias, Custom };
 
+    struct cRow {
+        std::wstring text;
+        std::vector<std::wstring_view> fields;
+        cRecord* record = nullptr;
+    };
+
     void ReadLine(std::wstring_view text);
     void ReadTopLevelLine(std::wstring_view text);
     Section BeginSection(const cKeyLine& header);
@@ -45,9 +51,9 @@ private:
     cTreeRows m_treeRows;
     std::vector<CString> m_specificationLines;
 
-    /// Kept from row to row, to spare allocations.
-    std::wstring m_row;
-    std::vector<std::wstring_view> m_fields;
+    /// The row being read, and the last that became a record. They take turns, to spare allocations.
+    std::unique_ptr<cRow> m_row = std::make_unique<cRow>();
+    std::unique_ptr<cRow> m_rowAbove = std::make_unique<cRow>();
 };
 
 } // namespace db
