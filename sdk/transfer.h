@@ -24,9 +24,8 @@ public:
     }
 
 private:
-    /// No item is smaller: a count, a type's code or a text with its mark. Only a bare 8-bit text may be one byte.
-    template <class Item>
-    static constexpr std::size_t kMinSize = std::is_same_v<Item, CString> ? 1 : 4;
+    /// The smallest item is an empty text in the 8-bit form.
+    static constexpr std::size_t kMinItemSize = 1;
 
     template <class Field>
     void Transfer(Field& field)
@@ -63,7 +62,7 @@ private:
             m_archive.WriteCount(count);
         } else {
             items.clear();
-            count = m_archive.ReadCount(kMinSize<Item>);
+            count = m_archive.ReadCount(kMinItemSize);
         }
         // A list grows only as its items really load.
         for (std::size_t i = 0; i < count; ++i)

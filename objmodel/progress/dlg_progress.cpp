@@ -43,6 +43,8 @@ void cDlgProgress::Hide()
 void cDlgProgress::OnReadStarted(const CString& name)
 {
     SetText(name);
+    // The bar still stands where the previous base left it.
+    SetPos(0);
     if (!IsWindowVisible())
         Show();
 }

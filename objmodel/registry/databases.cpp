@@ -22,10 +22,22 @@ bool cDatabases::LoadList(const CString& file, const CString& section)
 {
     m_baseFolder = MacroFolders().application;
     m_flagged.clear();
+    m_modified = false;
     m_list.Open(file, section);
-    if (!m_list.LoadWhole())
-        return false;
+    const bool loaded = m_list.LoadWhole();
+    if (loaded)
+        ReadListEntries();
 
+    // A query that needs no start-up may have loaded bases before there was a list. They are never loaded again, so
+    // without an entry now they would find no fragments for as long as the library lives.
+    for (int slot = 0; slot < GetCount(); ++slot)
+        if (const cDatabase* base = GetAt(slot))
+            RegisterLibraryOf(*base);
+    return loaded;
+}
+
+void cDatabases::ReadListEntries()
+{
     if (variant folder; m_list.Get(folder, kBasePathKey))
         m_baseFolder = folder.AsText();
     for (auto& [id, value] : m_list.GetValues()) {
@@ -34,7 +46,6 @@ bool cDatabases::LoadList(const CString& file, const CString& section)
             m_flagged.insert(id);
         }
     }
-    return true;
 }
 
 bool cDatabases::SaveList()
@@ -110,9 +121,14 @@ cDatabase* cDatabases::LoadBase(const CString& edbPath, iReadProgress* progress)
     if (!read->Read(edbPath, progress))
         return nullptr;
     cDatabase* base = GetAt(Add(std::move(read)));
-    if (const CString library = FindLibraryFile(edbPath); !library.IsEmpty())
-        RegisterBase(base->GetId(), library);
+    RegisterLibraryOf(*base);
     return base;
+}
+
+void cDatabases::RegisterLibraryOf(const cDatabase& base)
+{
+    if (const CString library = FindLibraryFile(base.GetPath().GetFullPath()); !library.IsEmpty())
+        RegisterBase(base.GetId(), library);
 }
 
 cDatabase* cDatabases::FindOrLoad(const CString& edbPath, bool load, iReadProgress* progress)

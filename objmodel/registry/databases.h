@@ -16,7 +16,8 @@ public:
     static constexpr double kFlagged = 1.0;
     static constexpr double kNotFlagged = 2.0;
 
-    /// False, with no entries and the application folder as base folder, when there is no such list.
+    /// False, with the application folder as base folder, when there is no such list. Either way the bases that are
+    /// held already are registered.
     bool LoadList(const CString& file, const CString& section);
     /// Writes the list when it has changed since it was read. False when it could not be written.
     bool SaveList();
@@ -47,6 +48,9 @@ public:
     bool Remove(const cDatabase* base);
 
 private:
+    void ReadListEntries();
+    void RegisterLibraryOf(const cDatabase& base);
+
     cIniSection m_list{{}, {}};
     bool m_modified = false;
     std::set<CString> m_flagged;

@@ -52,8 +52,11 @@ void VariantToComVariant(VARIANT& out, const variant& value)
         out.dblVal = value.AsDouble();
     } else {
         const CString text = value.AsText();
-        out.vt = VT_BSTR;
         out.bstrVal = ::SysAllocStringLen(text.GetString(), text.GetLength());
+        // A null string would pass for the empty text.
+        if (!out.bstrVal)
+            throw std::bad_alloc();
+        out.vt = VT_BSTR;
     }
 }
 

@@ -57,6 +57,14 @@ TEST(Records, AliasesFollowOnlyFromTheThirdStreamVersion)
     EXPECT_EQ(Stored(record), CreateBlock().Int(3).Int(0).Int(0));
 }
 
+TEST(Records, ShortTextsInTheOlderFormLoadAtTheEndOfABlock)
+{
+    const Bytes block = CreateBlock().Int(3).Int(0).Int(1).Raw({1, 'A', 0});
+    px::cCreate3 record;
+    ASSERT_TRUE(record.Load(block.data(), block.size()));
+    EXPECT_THAT(record.aliasTexts, testing::ElementsAre(testing::Pair(L"A", L"")));
+}
+
 TEST(Records, ADamagedBlockDoesNotLoad)
 {
     const Bytes block = CreateBlock();

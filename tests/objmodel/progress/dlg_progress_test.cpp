@@ -32,6 +32,9 @@ TEST(ProgressWindow, ShowsOnlyWhileReadingAndGivesTheFocusBack)
                    progress.OnReadFinished();
                    EXPECT_FALSE(progress.IsWindowVisible());
                    EXPECT_TRUE(window.HasFocus());
+
+                   progress.OnReadStarted(L"окна");
+                   EXPECT_EQ(progress.GetDlgItem(IDC_PROGRESS_BAR).Send(PBM_GETPOS), 0);
                });
 }
 

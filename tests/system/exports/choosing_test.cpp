@@ -97,6 +97,16 @@ TEST_F(Caller, SelectsAModel)
     EXPECT_EQ(narrowModel, ToAnsi(model));
 }
 
+TEST_F(Caller, AModelSelectionOfNothingReadsAsTheDigitZero)
+{
+    CString selected = L"T|P|F|a|", model = L"old";
+    double length = 1;
+    // The section lists no base, so the tree is empty and the button may be off: send its command.
+    Drive([&] { EXPECT_TRUE(PX(pxSelectModelW)(L"own\\own.ini", L"None", L"", &selected, &model, &length, nullptr)); },
+          [] { PostMessageW(driver::WaitForWindow(kDialog).Handle(), WM_COMMAND, IDOK, 0); });
+    EXPECT_THAT(std::tie(selected, model, length), testing::FieldsAre(L"0", L"", 0));
+}
+
 TEST_F(Caller, GetsTheChosenParametersAsAnArray)
 {
     PX(pxUpdateBasePath)(m_vgl);

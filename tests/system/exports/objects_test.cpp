@@ -58,6 +58,28 @@ TEST_F(Caller, AFailedInsertionLeavesTheSheetAlone)
     }
 }
 
+TEST_F(Caller, AnArrayThatTheHostRefusesFailsTheExport)
+{
+    const HostRef object = Insert(), own = standin::AddMacro();
+    for (const std::string call : {"CreateDynamicArray", "AddArrayItem"}) {
+        standin::FailCalls(call);
+        HostRef array = 0;
+        EXPECT_EQ(PX(plotix_GetParams)(0, 0, object, &array, nullptr, nullptr), 0) << call;
+        EXPECT_EQ(array, 0) << call;
+        standin::StopFailing();
+    }
+
+    standin::FailCalls("GetArrayItem");
+    EXPECT_EQ(Attach(own), 0);
+    EXPECT_FALSE(standin::DataOf(own));
+}
+
+TEST_F(Caller, AGroupWithoutMacroObjectsTakesNoRecordAndIsNoFailure)
+{
+    EXPECT_EQ(Attach(standin::AddGroup({standin::AddLine({0, 0}, {1, 1})})), 1);
+    EXPECT_EQ(standin::CallCount("WriteLibraryObjectData"), 0);
+}
+
 TEST_F(Caller, ReadsAPlacedObject)
 {
     const HostRef object = Insert(), stair = Insert(0), foreign = standin::AddMacro();

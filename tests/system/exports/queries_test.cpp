@@ -65,6 +65,15 @@ TEST_F(Caller, QueriesRowsAsAFlatBuffer)
     EXPECT_EQ(standin::CallCount(), 0) << "it needs no start-up";
 }
 
+TEST_F(Caller, ABaseThatWasQueriedBeforeTheStartUpStillDraws)
+{
+    void* data = nullptr;
+    unsigned size = 0;
+    ASSERT_TRUE(PX(plotix_GetArrayParams2)(&data, &size, nullptr, m_edb.GetString(), L"", 0));
+    PX(plotix_Delete)(data);
+    EXPECT_NE(Insert(), 0);
+}
+
 TEST_F(Caller, BothQueriesGiveTheSameErrors)
 {
     const struct {
