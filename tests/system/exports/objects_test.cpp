@@ -185,6 +185,10 @@ TEST_F(Caller, GivesTheMarksOfAnEarlierVersionsObject)
     EXPECT_EQ(PX(spdsGetMark)(old, &marks, 0), 1);
     EXPECT_THAT(std::tie(marks.mark, marks.name), FieldsAre(L"a", L"имя"));
     EXPECT_EQ(standin::DataOf(old), data);
+
+    // An automation call that fails raises an error inside the library, which must not come out.
+    standin::FailCalls("Api5Root::CreateParam");
+    EXPECT_EQ(PX(spdsGetMark)(old, &marks, 0), 0);
 }
 
 TEST_F(Caller, MakesItsOwnDrawingAnObject)
