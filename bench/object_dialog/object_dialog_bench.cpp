@@ -34,35 +34,52 @@ void WriteFiles(const TempFolder& folder)
                         kGroups - 1, kFolders - 1, kRows - 1));
 }
 
-/// Closes itself as soon as it is on the screen.
-class ClosingDialog : public cDlgObject {
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Notes how long it took to get on the screen, and closes itself.
+class TimedDialog : public cDlgObject {
 public:
     using cDlgObject::cDlgObject;
 
+    double seconds = 0;
     int itemCount = 0;
 
 private:
     bool OnPaint() override
     {
+        const bool painted = cDlgObject::OnPaint();
+        if (seconds == 0)
+            seconds = SecondsSince(m_start);
         itemCount = GetDlgItem(IDC_TREE).Send(TVM_GETCOUNT);
         Post(WM_COMMAND, IDCANCEL);
-        return cDlgObject::OnPaint();
+        return painted;
     }
+
+    Clock::time_point m_start = Clock::now();
 };
 
-void OpenDialog(const TempFolder& folder, const CString& section, int items)
+double SecondsToOpen(const TempFolder& folder, const CString& section, int items)
 {
     cObject object;
-    ClosingDialog dialog(&object, /*editMode=*/false, nullptr);
+    TimedDialog dialog(&object, /*editMode=*/false, nullptr);
     dialog.Run(folder / L"dialog.ini", section, {}, 0, {});
     bench::Require(dialog.itemCount == items && object.HasBaseId() == (items > 0), "the dialog shows the base");
+    return dialog.seconds;
 }
 
-void FillBareTree(const std::vector<CString>& rowTexts)
+double SecondsToFillBareTree(const std::vector<CString>& rowTexts)
 {
+    const HWND parent = ::CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 300, 370, nullptr, nullptr, nullptr, nullptr);
     CTreeCtrl tree;
-    tree.CreateChild(WC_TREEVIEWW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, {0, 0, 300, 370},
-                     WindowRef(HWND_MESSAGE), 0);
+    tree.Attach(::CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 0, 0,
+                                300, 370, parent, nullptr, nullptr, nullptr));
+
+    const Clock::time_point start = Clock::now();
     const HTREEITEM root = tree.InsertItem(L"big");
     for (int group = 0; group < kGroups; ++group) {
         const HTREEITEM groupItem = tree.InsertItem(Format(L"group %i", group), root);
@@ -72,7 +89,11 @@ void FillBareTree(const std::vector<CString>& rowTexts)
                 tree.InsertItem(text, kindItem);
         }
     }
+    const double seconds = SecondsSince(start);
+
     bench::Require(tree.Send(TVM_GETCOUNT) == kItems, "the bare tree holds the items");
+    ::DestroyWindow(parent);
+    return seconds;
 }
 
 } // namespace
@@ -87,9 +108,16 @@ int main()
     for (int row = 0; row < kRows; ++row)
         rowTexts.push_back(Format(L"size %i", row));
 
-    const double empty = bench::Seconds([&] { OpenDialog(folder, L"Empty", 0); });
-    const double bare = bench::Seconds([&] { FillBareTree(rowTexts); });
-    const double big = bench::Seconds([&] { OpenDialog(folder, L"Big", kItems); });
+    // The best of a few rounds each. Closing is not timed.
+    double empty = 1e300;
+    double bare = 1e300;
+    double big = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        empty = std::min(empty, SecondsToOpen(folder, L"Empty", 0));
+        bare = std::min(bare, SecondsToFillBareTree(rowTexts));
+        big = std::min(big, SecondsToOpen(folder, L"Big", kItems));
+    }
+    std::printf("empty dialog %.3f s, bare tree %.3f s, full dialog %.3f s\n", empty, bare, big);
 
     bench::Report report;
     report.Add("The dialog on 20,000 rows / (the empty dialog + a bare tree of its items)", big / (empty + bare), 1.5);

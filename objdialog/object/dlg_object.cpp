@@ -32,6 +32,7 @@ void cDlgObject::MapMessages()
     MapCommand(IDC_IMAGE, &cDlgObject::OnImage);
 
     MapNotify(IDC_TREE, TVN_SELCHANGEDW, &cDlgObject::OnTreeSelChanged);
+    MapNotify(IDC_TREE, TVN_ITEMEXPANDEDW, &cDlgObject::OnTreeItemExpanded);
     MapNotify(IDC_TREE, NM_DBLCLK, &cDlgObject::OnTreeDblClk);
     MapCommand(IDC_FIND, &cDlgObject::OnFind);
     MapCommand(IDC_ADD_BASE, &cDlgObject::OnAddBase);
@@ -61,7 +62,6 @@ void cDlgObject::MapMessages()
 
 void cDlgObject::DoDataExchange(CDataExchange& exchange)
 {
-    exchange.Control(IDC_TREE, m_tree);
     exchange.Control(IDC_OTHER_PROJECTIONS, m_projectionCombo);
     exchange.Control(IDC_PLACEMENT_MODE, m_modeCombo);
     exchange.Control(IDC_LENGTH, m_lengthCombo);
@@ -123,12 +123,12 @@ bool cDlgObject::CreateHiddenAndApply(HWND parent)
 bool cDlgObject::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_finished = false;
     SetSmallIcon(IDI_OBJECT_DIALOG);
     if (!m_title.IsEmpty())
         SetText(m_title);
     SetUpButtons();
     ApplyDisableFlags();
+    m_tree.Attach(GetDlgItem(IDC_TREE).GetSafeHwnd());
     m_tree.CreateImageList();
     CreateGrid();
     if (!m_quiet)
@@ -208,7 +208,7 @@ void cDlgObject::OnOkButton()
 
 void cDlgObject::OnDestroy()
 {
-    m_finished = true;
+    m_tree.Detach();
     ClosePreview();
     m_icons = {};
     m_markPen.reset();
@@ -228,7 +228,7 @@ bool cDlgObject::PreTranslateMessage(MSG& message)
         OnFind();
         return true;
     }
-    return CDialog::PreTranslateMessage(message);
+    return m_tree.PreTranslateMessage(message) || CDialog::PreTranslateMessage(message);
 }
 
 bool cDlgObject::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

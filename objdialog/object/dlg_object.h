@@ -147,6 +147,7 @@ private:
     void TakeRow(const db::cRecord& row, bool isEdited);
     void UpdateButtons();
     void OnTreeSelChanged(const NMTREEVIEWW& notice);
+    void OnTreeItemExpanded(const NMTREEVIEWW& notice);
     void OnTreeDblClk(const NMHDR&);
     void OnFind();
 
@@ -232,8 +233,6 @@ private:
     /// Besides, nothing is drawn and no progress is shown.
     bool m_quiet = false;
     bool m_wasShown = false;
-    /// The window is going, and the object is not to change any more.
-    bool m_finished = false;
 
     cTree m_tree;
     /// The row of the edited object, while its base is in the tree.

@@ -40,11 +40,16 @@ HTREEITEM cDlgObject::FindItemByRecord(const db::cRecord* row, HTREEITEM start) 
 void cDlgObject::OnTreeSelChanged(const NMTREEVIEWW& notice)
 {
     // A tree that is being destroyed moves its selection, and by then the object is the caller's again.
-    if (m_finished)
+    if (!m_tree)
         return;
     const db::cTable* table = TableOf(GetItemRecord(notice.itemNew.hItem));
     const bool sameTable = table && table == TableOf(GetItemRecord(notice.itemOld.hItem));
     UpdateFromSelection(/*reloadValues=*/!sameTable);
+}
+
+void cDlgObject::OnTreeItemExpanded(const NMTREEVIEWW& notice)
+{
+    m_tree.OnItemExpanded(notice);
 }
 
 void cDlgObject::OnTreeDblClk(const NMHDR&)

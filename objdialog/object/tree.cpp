@@ -116,25 +116,18 @@ HTREEITEM cTree::FindChild(HTREEITEM parent, const CString& text) const
     return child;
 }
 
-bool cTree::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool cTree::PreTranslateMessage(MSG& message)
 {
     // Two quick clicks on a folder's [+] leave the selection where it is. Reported as a double click, they would choose
     // the selected object and close the dialog.
-    if (message == WM_LBUTTONDBLCLK) {
-        TVHITTESTINFO hit{.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, .flags = 0, .hItem = nullptr};
+    if (message.hwnd == m_hWnd && message.message == WM_LBUTTONDBLCLK) {
+        TVHITTESTINFO hit{};
+        hit.pt = {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         Send(TVM_HITTEST, 0, &hit);
-        if (hit.flags & TVHT_ONITEMBUTTON) {
-            result = Send(WM_LBUTTONDOWN, wParam, lParam);
-            return true;
-        }
+        if (hit.flags & TVHT_ONITEMBUTTON)
+            message.message = WM_LBUTTONDOWN;
     }
-    return CTreeCtrl::OnWndMsg(message, wParam, lParam, result);
-}
-
-void cTree::OnReflectedNotify(const NMHDR& header)
-{
-    if (header.code == TVN_ITEMEXPANDEDW)
-        OnItemExpanded(reinterpret_cast<const NMTREEVIEWW&>(header));
+    return false;
 }
 
 void cTree::OnItemExpanded(const NMTREEVIEWW& notice) const

@@ -3,6 +3,9 @@
 #include "platform/framework/ui/tree_ctrl.h"
 
 /// The object dialog's tree of bases, folders and rows. It owns nothing that its items point at.
+///
+/// It is attached to its control and does not subclass it, which would slow down each insertion of a big base. The
+/// dialog passes on the two messages that it needs.
 class cTree : public CTreeCtrl {
 public:
     enum class Kind { Unknown = -1, Folder = 0, Object = 1 };
@@ -25,12 +28,10 @@ public:
     /// Selects the item of such a path and scrolls to it. The case of Latin letters does not matter.
     bool SelectPath(const CString& path) const;
 
-protected:
-    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnReflectedNotify(const NMHDR& header) override;
+    bool PreTranslateMessage(MSG& message) override;
+    void OnItemExpanded(const NMTREEVIEWW& notice) const;
 
 private:
-    void OnItemExpanded(const NMTREEVIEWW& notice) const;
     HTREEITEM FindChild(HTREEITEM parent, const CString& text) const;
 
     CImageList m_images;

@@ -72,6 +72,16 @@ TEST_F(ObjectDialog, DoubleClickChoosesAnObjectButNotAFolder)
         TreeView_GetItemRect(tree, TreeView_GetNextSibling(tree, TreeView_GetRoot(tree)), &label, TRUE);
         Tree().DoubleClickAt({static_cast<LONG>(TreeView_GetIndent(tree)) / 2, (label.top + label.bottom) / 2});
         ASSERT_TRUE(m_window.Exists());
+        const auto imageOf = [&](HTREEITEM item) {
+            TVITEMW state{};
+            state.mask = TVIF_IMAGE;
+            state.hItem = item;
+            TreeView_GetItem(tree, &state);
+            return state.iImage;
+        };
+        // The first base is open, and the second has been opened and closed.
+        EXPECT_EQ(imageOf(TreeView_GetRoot(tree)), 1);
+        EXPECT_EQ(imageOf(TreeView_GetNextSibling(tree, TreeView_GetRoot(tree))), 0);
 
         Tree().DoubleClickTreePath({L"Стены"});
         ASSERT_TRUE(m_window.Exists());
