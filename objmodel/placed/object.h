@@ -250,6 +250,8 @@ private:
     const LayerSwitch* FindLayerSwitch(int layer) const;
     void DropDesignationSuffix();
 
+    /// A parameter divided by this is the length that is drawn for it.
+    double GetParamDivisor() const;
     void WriteInsertionVariables(HostRef insertion) const;
     bool CollectHotPoints();
     void FitToSizes(HostRef group, bool measure, bool noScale);

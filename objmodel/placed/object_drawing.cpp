@@ -101,17 +101,21 @@ bool cObject::DrawFragment(bool measure, bool makeMacro)
     return m_drawingInBuffer;
 }
 
+double cObject::GetParamDivisor() const
+{
+    // A standard symbol has its size on paper, whatever the view's scale.
+    constexpr double kMinDivisor = 0.00001;
+    const double scale = cObjectEnvironment::Current().GetScale();
+    return m_data.projectionType == db::cProjection::kGost && scale > kMinDivisor ? scale : 1.0;
+}
+
 void cObject::WriteInsertionVariables(HostRef insertion) const
 {
     const host::OwnedArray variables(GetInsertionVariables(insertion));
     if (!variables)
         return;
 
-    // A standard symbol has its size on paper, whatever the view's scale.
-    constexpr double kMinDivisor = 0.00001;
-    const double scale = cObjectEnvironment::Current().GetScale();
-    const double divisor = m_data.projectionType == db::cProjection::kGost && scale > kMinDivisor ? scale : 1.0;
-
+    const double divisor = GetParamDivisor();
     const int count = GetArrayCount(variables.Get());
     for (int index = 0; index < count; ++index) {
         cInsertionVariable variable;

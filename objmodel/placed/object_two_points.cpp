@@ -71,7 +71,7 @@ bool cObject::SetSecondPoint(double x, double y)
         if (!stored)
             Restore(std::move(before));
     });
-    Lengthen(end.name, drag.Length() - pair.Length());
+    Lengthen(end.name, (drag.Length() - pair.Length()) * GetParamDivisor());
     if (!DrawInScratchDocument() || !MakeGroupFromBuffer())
         return false;
     PlaceAtPoint(m_dragStart, drag.AngleDegrees() - pair.AngleDegrees());

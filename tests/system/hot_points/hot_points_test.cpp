@@ -151,8 +151,12 @@ TEST_F(HotPoints, AStretchUsesTheScaleAndTheFloorCountOfTheObjectsOwnView)
     Reload();
     standin::MakeViewCurrent(0);
 
-    symbol = Drag(symbol, kMovingEnd, Grab(symbol)->Points().at(kMovingEnd).point);
-    EXPECT_NEAR(LinesExtent(symbol).Width(), 1800, 1e-6);
+    // Its length is one on paper, yet its end must come to the cursor.
+    auto end = Grab(symbol)->Points().at(kMovingEnd).point;
+    end.x += 600;
+    symbol = Drag(symbol, kMovingEnd, end);
+    EXPECT_NEAR(LinesExtent(symbol).Width(), 2400, 1e-6);
+    EXPECT_NEAR(Grab(symbol)->Points().at(kMovingEnd).point.x, end.x, 1e-6);
     EXPECT_EQ(standin::ViewOf(symbol), view);
     EXPECT_EQ(standin::SpecEntriesOf(symbol).at(0).values.at(1), L"9");
 }
