@@ -31,9 +31,12 @@ public:
     // Commands (commands.cpp)
 
     bool RunCommand(unsigned command) override;
-    /// The object command for another library, with that library's settings for the dialog.
+    /// The object command for another library, with that library's settings for the dialog. False, too, while the
+    /// current object is in use.
     bool RunObjectDialog(const CString& iniFile, const CString& section, const CString& title, int disableFlags);
     void Create3DConstruction();
+    /// While its dialog or its placement runs, the current object must not be replaced by another command's.
+    bool IsObjectInUse() const { return m_objectInUse; }
 
     // Placing the current object (placement.cpp)
 
@@ -44,12 +47,14 @@ public:
 
 private:
     bool BeginCommand(unsigned command);
+    [[nodiscard]] auto UseObject();
     bool RunObjectCommand();
     bool LoadEditedObject(HostRef edited);
 
     cCommands m_commands;
     /// The object of the running command, or of the last one.
     std::unique_ptr<cObject> m_object;
+    bool m_objectInUse = false;
     /// Where the object that is being edited stands.
     cPoint2D m_storedPoint;
     double m_storedAngle = 0.0;

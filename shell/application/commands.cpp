@@ -49,6 +49,12 @@ bool CpxApp::BeginCommand(unsigned command)
     return true;
 }
 
+auto CpxApp::UseObject()
+{
+    m_objectInUse = true;
+    return cScopeExit([this] { m_objectInUse = false; });
+}
+
 bool CpxApp::RunCommand(unsigned command)
 {
     if (!BeginCommand(command))
@@ -83,6 +89,7 @@ void CpxApp::Create3DConstruction()
 
 bool CpxApp::RunObjectCommand()
 {
+    const auto inUse = UseObject();
     const HostRef edited = GetActiveLibraryObject();
     const bool editMode = edited != 0;
     if (editMode && !LoadEditedObject(edited))
@@ -114,8 +121,9 @@ bool CpxApp::LoadEditedObject(HostRef edited)
 
 bool CpxApp::RunObjectDialog(const CString& iniFile, const CString& section, const CString& title, int disableFlags)
 {
-    if (!Startup() || !BeginCommand(IDM_OBJECT))
+    if (m_objectInUse || !Startup() || !BeginCommand(IDM_OBJECT))
         return false;
+    const auto inUse = UseObject();
     cDlgObject dialog(m_object.get(), /*editMode=*/false, GetHostWindow());
     return dialog.Run(iniFile, section, title, disableFlags, {}) == IDOK && RunPlacement(dialog.GetPlacementMode());
 }

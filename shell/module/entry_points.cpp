@@ -63,7 +63,7 @@ __declspec(dllexport) unsigned __stdcall LibraryBmpBeginID(unsigned sizeClass)
 
 __declspec(dllexport) void __stdcall LIBRARYENTRY(unsigned command)
 {
-    if (g_commandRunning)
+    if (g_commandRunning || theApp.IsObjectInUse())
         return;
     g_commandRunning = true;
     RunExport([command] {

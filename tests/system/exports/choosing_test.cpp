@@ -141,3 +141,19 @@ TEST_F(Caller, RunsTheObjectCommandWithItsOwnSettings)
     EXPECT_EQ(standin::Bounds().high.x, 2100);
     EXPECT_EQ(PX(plotix_GetLevel_2010)(standin::SheetObjects()[0]), 1.5);
 }
+
+TEST_F(Caller, NoOtherCommandTakesTheObjectThatIsBeingPlaced)
+{
+    PX(pxUpdateBasePath)(m_vgl);
+    const auto choose = [&] { return PX(pxDoModalDlg)(L"own\\own.ini", L"S", L"", 0); };
+    const auto intrude = [&] {
+        const auto calls = standin::CallCount();
+        m_library->Export<void __stdcall(unsigned)>("LIBRARYENTRY")(0);
+        ASSERT_EQ(standin::CallCount(), calls);
+        EXPECT_FALSE(choose());
+    };
+    standin::QueueEvents({standin::CursorEvent::Do(intrude), standin::CursorEvent::Click(100, 50)});
+    Drive([&] { EXPECT_TRUE(choose()); }, [] { PressInDialog(IDOK); });
+    ASSERT_EQ(standin::SheetObjects().size(), 1u);
+    EXPECT_EQ(standin::Bounds().high.x, 2100);
+}
