@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using db::cProjection;
+
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
@@ -27,17 +29,23 @@ Axes AxesOf(const CString& projection, double radians)
     const cPoint3D across(std::cos(radians + kQuarterTurn), 0, -std::sin(radians + kQuarterTurn));
     const cPoint3D up(0, 1, 0);
 
-    if (projection == L"#1")
+    if (projection == cProjection::kTop)
         return {along, up};
-    if (projection == L"#2")
+    if (projection == cProjection::kFront)
         return {along, across};
-    if (projection == L"#3")
+    if (projection == cProjection::kBack)
         return {{-along.x, 0, -along.z}, across};
-    if (projection == L"#4")
+    if (projection == cProjection::kLeft)
         return {{0, -1, 0}, across};
-    if (projection == L"#5")
+    if (projection == cProjection::kRight)
         return {up, across};
     return {};
+}
+
+bool IsSideView(const CString& projection)
+{
+    return projection == cProjection::kFront || projection == cProjection::kBack || projection == cProjection::kLeft ||
+           projection == cProjection::kRight;
 }
 
 /// From the frame of AxesOf into the assembly's, whose Z points up.
@@ -98,12 +106,12 @@ bool cObject::GetPlacementMatrix3D(const cPoint2D& point, double angle, Placemen
         return false;
 
     CString& projection = m_data.projectionName;
-    if (mirrored && (projection == L"#2" || projection == L"#3" || projection == L"#4" || projection == L"#5")) {
+    if (mirrored && IsSideView(projection)) {
         angle += 180;
-        if (projection == L"#2")
-            projection = L"#3";
-        else if (projection == L"#3")
-            projection = L"#2";
+        if (projection == cProjection::kFront)
+            projection = cProjection::kBack;
+        else if (projection == cProjection::kBack)
+            projection = cProjection::kFront;
     }
 
     double height = GetLevel() * kMillimetresPerMetre;

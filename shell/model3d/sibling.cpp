@@ -18,12 +18,8 @@ using Build3DEx = void __stdcall(HostRef document, HostRef texts, int, const cha
 HostRef MakeTextArray(const std::vector<CString>& texts)
 {
     const HostRef array = CreateDynamicArray(ArrayType::UserItems);
-    for (const CString& text : texts) {
-        cHostArrayItem item;
-        item.kind = cHostArrayItem::kText;
-        ToAnsi(text).GetView().copy(item.text, sizeof item.text - 1);
-        host::AppendItem(array, item);
-    }
+    for (const CString& text : texts)
+        host::AppendItem(array, cHostArrayItem::FromText(ToAnsi(text).GetView()));
     return array;
 }
 
