@@ -1,6 +1,6 @@
 #include "platform/norvan/attribute_value.h"
 
-#include <cstdio>
+#include <charconv>
 #include <iterator>
 
 std::wstring AttributeValue::ToText() const
@@ -9,9 +9,10 @@ std::wstring AttributeValue::ToText() const
     case kAttributeInteger:
         return std::to_wstring(integer);
     case kAttributeReal: {
+        // Not printf: the run-time library's locale, and with it the decimal mark, is the host's to set.
+        constexpr int kPrecision = 6;
         char digits[32];
-        const int length = std::snprintf(digits, std::size(digits), "%g", real);
-        return {digits, digits + length};
+        return {digits, std::to_chars(digits, std::end(digits), real, std::chars_format::general, kPrecision).ptr};
     }
     case kAttributeText:
         return text;

@@ -118,6 +118,15 @@ TEST_F(Model, ItsCopyIsTurnedOnceAndTheDatabaseGetsTheOriginal)
     EXPECT_EQ(standin::CallCount("OpenFragmentFile"), 0);
 }
 
+TEST_F(Model, TheCopyOfAReadOnlyModelIsTurnedToo)
+{
+    ASSERT_TRUE(SetFileAttributesW(m_model.GetString(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(WriteWithModel(), L"");
+    EXPECT_FALSE(GetFileAttributesW(m_copy.GetString()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_THAT(ReadBytes(m_copy), HasSubstr("view isometric"));
+    EXPECT_TRUE(GetFileAttributesW(m_model.GetString()) & FILE_ATTRIBUTE_READONLY);
+}
+
 TEST_F(Model, SlashesInALinkDoNotLeadTheCopyOutOfTheWorkFolder)
 {
     ASSERT_EQ(WriteWithModel(L"x/../../Vpm/Box.vpm"), L"");

@@ -5,6 +5,8 @@
 #include "standin/host/steering.h"
 #include "tests/converter/element/element_fixture.h"
 
+#include <clocale>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -81,6 +83,16 @@ line 0, 0, 0, 9000
     host::GetParameters(host::Objects(ObjectType::Hatch).First(), hatch);
     EXPECT_EQ(+hatch.step, 10);
     document.Close();
+}
+
+TEST(PreviewText, ARealHasSixDigitsAndAPeriodWhateverLocaleTheHostHasSet)
+{
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "Russian"));
+    const std::pair<double, const wchar_t*> cases[] = {
+        {-0.25, L"-0.25"}, {900, L"900"}, {1234.5678, L"1234.57"}, {2500000, L"2.5e+06"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(AttributeValue(number).ToText(), text);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(Preview, AMissingSizeOfALoneRecordIsTakenFromThePlan)
