@@ -133,15 +133,16 @@ int main()
     bench::Report report;
     CheckCounters(designer);
 
-    Soak(report, "2,000 rounds of placing, editing and dragging, with 200 dialogs", 3 * kRoundsToADialogRound, kRounds,
-         [&](int round) { WorkOnAWall(designer, round % kRoundsToADialogRound == 0); });
+    Soak(report, "50 loads of Baseport.vlx, each opening its dialog", 3, kLoads, [](int) { OpenAndCloseConverter(); });
+    Soak(report, "50 loads of Basecraft.vlx", 3, kLoads, [](int) { Load(L"libs\\plotix\\EDB\\Basecraft.vlx"); });
     Soak(report, "50 loads of plotix_old.vlx, each placing an object through the dialog", 3, kLoads, [&](int) {
         designer.Reload();
         standin::Delete(designer.Place(samples::kWall, {0, 0}));
         designer.Unload();
         bench::Require(!GetModuleHandleW(L"plotix_old.vlx"), "the library was really unloaded");
     });
-    Soak(report, "50 loads of Baseport.vlx, each opening its dialog", 3, kLoads, [](int) { OpenAndCloseConverter(); });
-    Soak(report, "50 loads of Basecraft.vlx", 3, kLoads, [](int) { Load(L"libs\\plotix\\EDB\\Basecraft.vlx"); });
+    designer.Reload();
+    Soak(report, "2,000 rounds of placing, editing and dragging, with 200 dialogs", 3 * kRoundsToADialogRound, kRounds,
+         [&](int round) { WorkOnAWall(designer, round % kRoundsToADialogRound == 0); });
     return report.ExitCode();
 }

@@ -1,6 +1,7 @@
 #include "shell/application/app.h"
 
 #include "objmodel/registry/databases.h"
+#include "shell/application/vardel.h"
 
 #include <ole2.h>
 
@@ -13,5 +14,7 @@ bool CpxApp::InitInstance()
 int CpxApp::ExitInstance()
 {
     Guarded([] { db::Databases().SaveList(); });
+    if (!IsProcessEnding())
+        ulm::cVardel::Get().Release();
     return cCommonApp::ExitInstance();
 }

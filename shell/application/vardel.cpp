@@ -14,7 +14,7 @@ namespace ulm {
 
 cVardel::~cVardel()
 {
-    // The host may be gone by the time the library unloads, so the reference is not given back.
+    // Still held only when the process is ending. The host may be gone by then, so the reference is not given back.
     m_application.Detach();
 }
 

@@ -6,7 +6,7 @@
 
 namespace ulm {
 
-/// Holds the host's API-7 application for the rest of the process.
+/// Holds the host's API-7 application for as long as the library is loaded.
 class cVardel {
 public:
     cVardel() = default;

@@ -5,6 +5,7 @@
 namespace {
 
 CWinApp* currentApp = nullptr;
+bool processEnding = false;
 
 } // namespace
 
@@ -24,9 +25,15 @@ CWinApp* CWinApp::Current()
     return currentApp;
 }
 
-// The run-time library builds the globals before the first call and destroys them after the last.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*)
+bool CWinApp::IsProcessEnding()
 {
+    return processEnding;
+}
+
+// The run-time library builds the globals before the first call and destroys them after the last.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* implicit)
+{
+    processEnding = reason == DLL_PROCESS_DETACH && implicit;
     try {
         if (currentApp && reason == DLL_PROCESS_ATTACH)
             return currentApp->InitInstance();

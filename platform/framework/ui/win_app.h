@@ -20,6 +20,9 @@ public:
     virtual bool InitInstance() { return true; }
     virtual int ExitInstance() { return 0; }
 
+    /// For ExitInstance: whether the library goes because the whole process does, rather than being freed by the host.
+    static bool IsProcessEnding();
+
 private:
     const wchar_t* m_name;
 };
