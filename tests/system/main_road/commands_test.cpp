@@ -64,7 +64,7 @@ TEST_F(Commands, StartUpIsTriedUntilItSucceedsAndThenNeverAgain)
     EXPECT_EQ(ReadTextFile(list), ReadTextFile(InStage(L"libs\\plotix\\plotix.libs")));
     RunCommand(101, [] { ObjectDialog().Cancel(); });
     Unload();
-    EXPECT_EQ(LiveInterfaces(), 0);
+    EXPECT_EQ(standin::LiveInterfaces(), 0);
     EXPECT_GE(ReadTextFile(list).Find(L"\nBasePath="), 0);
 }
 
