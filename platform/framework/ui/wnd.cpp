@@ -137,8 +137,6 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 bool CWnd::OnNotify(LPARAM lParam)
 {
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
-    if (CWnd* control = FromHandle(header.hwndFrom))
-        control->OnReflectedNotify(header);
     return RunMappedHandler(WM_NOTIFY, static_cast<int>(header.idFrom), header.code, lParam);
 }
 

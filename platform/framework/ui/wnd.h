@@ -35,8 +35,6 @@ protected:
     virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     /// WM_COMMAND; runs the handler of the message map, if there is one.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
-    /// A notification that this control sent to its parent, before the parent's message map sees it.
-    virtual void OnReflectedNotify(const NMHDR&) {}
     /// True when it has painted (through a CPaintDC).
     virtual bool OnPaint() { return false; }
 

@@ -52,12 +52,32 @@ TEST_F(Documents, OpenFromTheFoldersBesideTheBase)
         EXPECT_EQ(m_shell.Calls().size(), 2u);
         Tree().SelectTreePath({L"named", L"f", L"pdf"});
         EXPECT_THAT(EnabledAmong({IDC_DESCRIPTION, IDC_IMAGE}), IsEmpty());
-
-        Item(IDC_HELP_BUTTON).Click();
-        EXPECT_EQ(m_shell.Calls().back().file, L"hh");
-        EXPECT_THAT(m_shell.Calls().back().parameters, EndsWith(L"\\Help\\plotix.chm::/dialog.html"));
         Cancel();
     });
+}
+
+TEST_F(Documents, TheHelpButtonAndF1OpenTheTopicOnceEach)
+{
+    Create([&] {
+        Item(IDC_HELP_BUTTON).Click();
+        Item(IDC_SHOW_GRID).Click();
+        for (const Window& control : {Tree(), Item(IDC_LENGTH), driver::PropertyList(m_window).List()}) {
+            const size_t before = m_shell.Calls().size();
+            ::SetForegroundWindow(m_window.Handle());
+            control.Focus();
+            // Windows makes a request for help only of a key that comes from the keyboard, not of a posted one.
+            ::keybd_event(VK_F1, 0, 0, 0);
+            ::keybd_event(VK_F1, 0, KEYEVENTF_KEYUP, 0);
+            driver::WaitUntil([&] { return m_shell.Calls().size() > before; }, L"help on " + control.ClassName());
+        }
+        Cancel();
+    });
+
+    EXPECT_EQ(m_shell.Calls().size(), 4u);
+    for (const ShellSpy::Call& call : m_shell.Calls()) {
+        EXPECT_EQ(call.file, L"hh");
+        EXPECT_THAT(call.parameters, EndsWith(L"\\Help\\plotix.chm::/dialog.html"));
+    }
 }
 
 TEST_F(Documents, AProgramIsNeverHandedToTheShell)

@@ -127,6 +127,19 @@ TEST_F(Preview, MarkersAreLaidOutAgainWhenALayerChangesTheExtent)
     });
 }
 
+TEST_F(Preview, ABoxThatNamesNoLayerLeavesLayerZeroAlone)
+{
+    ShowOnlyBase(L"boxes", L"[DATA_0]\nFOLDER=f\nPROJECTION=0|#1|Стена|План\n" + Row(L"a") +
+                               L"[END]\n[PROPERTIES_0]\nCHECK \"Контур\" A12 L0\nCHECK \"Окраска\" A9\n[END]\n");
+    Create([&] {
+        Tree().SelectTreePath({L"boxes", L"f"});
+        Item(IDC_SHOW_GRID).Click();
+        driver::PropertyList(m_window).Toggle(L"Окраска");
+        EXPECT_FALSE(m_object->IsLayerOn(0));
+        Cancel();
+    });
+}
+
 TEST_F(Preview, NothingIsDrawnWhenItsDocumentDoesNotOpen)
 {
     standin::FailCalls("OpenHostDocument");

@@ -212,6 +212,19 @@ TEST_F(ObjectDialog, GridValuesAndPresetsReachTheObjectAndTheSheet)
     EXPECT_THAT(standin::SpecEntriesOf(door), IsEmpty());
 }
 
+TEST_F(ObjectDialog, AFractionInTheGridIsNotRoundedAfterARowWithAWholeNumber)
+{
+    ShowOnlyBase(L"grid", L"[DATA_0]\nEDIT_1=P[L]\nFOLDER=f\nPROJECTION=0|#1|Стена|План\n" + Row(L"a") +
+                              L"\"b\" \"\" \"\" \"\" \"\" 1200.5 250 3000 \"\" \"\" \"\" \"\" 0\n"
+                              L"[END]\n[PROPERTIES_0]\nEDIT \"Длина\" A5\n[END]\n");
+    Create([&] {
+        Tree().SelectTreePath({L"grid", L"f", L"a"});
+        Tree().SelectTreePath({L"grid", L"f", L"b"});
+        Ok();
+    });
+    EXPECT_EQ(m_object->GetParam(kLength).AsDouble(), 1200.5);
+}
+
 TEST_F(ObjectDialog, AGridRowThatEditsASizeWinsEvenWhileItIsStillBeingTyped)
 {
     ShowOnlyBase(L"grid", L"[DATA_0]\nEDIT_1=P[L]\nFOLDER=f\nPROJECTION=0|#1|Стена|План\n" + Row(L"a") +
