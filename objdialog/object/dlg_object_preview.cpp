@@ -4,6 +4,7 @@
 #include "objmodel/placed/host_document.h"
 #include "objmodel/placed/object.h"
 #include "objmodel/placed/scratch_document.h"
+#include "platform/framework/guard.h"
 #include "platform/framework/ui/resources.h"
 #include "resources/plotix/resource_ids.h"
 
@@ -53,8 +54,9 @@ bool cDlgObject::CanDraw() const
 /// Draws the object anew. That replaces its hot points, on which the placement modes and the markers depend.
 void cDlgObject::InsertPreview(bool measure)
 {
+    // An error of the host must not keep the caller from filling the fields, or OK would take them empty.
     if (CanDraw())
-        m_object->InsertFromLibrary(measure);
+        Guarded([&] { m_object->InsertFromLibrary(measure); });
     FillPlacementModeCombo();
 }
 

@@ -13,11 +13,21 @@ bool ActivateDocument(HostRef document)
     return document != 0 && SetObjectParameters(document, nullptr, 0, ParameterKind::State) != 0;
 }
 
-void AddAllObjectsToGroup(HostRef group)
+std::optional<std::vector<HostRef>> ListObjects(HostRef container)
+{
+    const auto objects = host::Objects(ObjectType::All, container);
+    return objects ? std::optional(objects.ToVector()) : std::nullopt;
+}
+
+bool AddAllObjectsToGroup(HostRef group)
 {
     ResetGroup(group, GroupReset::KeepObjects);
-    for (const HostRef object : host::Objects())
-        AddObjectToGroup(group, object);
+    const auto objects = host::Objects();
+    for (const HostRef object : objects) {
+        if (!AddObjectToGroup(group, object))
+            return false;
+    }
+    return static_cast<bool>(objects);
 }
 
 bool ClearCurrentDocument()
@@ -27,8 +37,8 @@ bool ClearCurrentDocument()
     const HostRef everything = host::MakeEmptyGroup(GroupKind::Temporary);
     if (everything == 0)
         return false;
-    AddAllObjectsToGroup(everything);
-    return DeleteDocObject(everything) != 0;
+    const bool complete = AddAllObjectsToGroup(everything);
+    return DeleteDocObject(everything) != 0 && complete;
 }
 
 double GetViewScale()

@@ -5,11 +5,17 @@
 #include "platform/framework/text.h"
 #include "platform/vardel/scopes.h"
 
+#include <optional>
+#include <vector>
+
 /// Makes a document current; false for 0.
 bool ActivateDocument(HostRef document);
 
+/// What a group or a macro object holds; none when the host does not let us walk it.
+std::optional<std::vector<HostRef>> ListObjects(HostRef container);
+
 /// Makes every object of the current document, and nothing else, a member of the group.
-void AddAllObjectsToGroup(HostRef group);
+bool AddAllObjectsToGroup(HostRef group);
 
 /// Deletes every object of the current document. Refuses, with false, unless that is a cScratchDocument.
 bool ClearCurrentDocument();

@@ -124,6 +124,8 @@ public:
     /// Draws the object, unmirrored, and leaves the drawing in the host's group buffer. With `measure` an object
     /// without column names takes its sizes from the drawing instead of being scaled to them.
     bool DrawFragment(bool measure, bool makeMacro);
+    /// Whether the last DrawFragment succeeded and its drawing is still to be taken.
+    bool HasDrawingInBuffer() const { return m_drawingInBuffer; }
     /// Inserts the fragment as it stands in its library, for a preview. It becomes the object's group.
     bool InsertFromLibrary(bool measure);
     bool DrawPreview(HWND window) const;
@@ -142,9 +144,9 @@ public:
     HostRef GetGroup();
     HostRef GetBufferGroup();
 
-    /// Puts the base point at (x, y) and turns the object about it.
-    void PlaceAt(double x, double y, double angle);
-    void PlaceAtPoint(const cPoint2D& point, double angle) { PlaceAt(point.x, point.y, angle); }
+    /// Puts the base point at (x, y) and turns the object about it. What the host refused to place must not be stored.
+    bool PlaceAt(double x, double y, double angle);
+    bool PlaceAtPoint(const cPoint2D& point, double angle) { return PlaceAt(point.x, point.y, angle); }
     void MoveTo(double x, double y) { PlaceAt(x, y, GetAngle()); }
     /// In the macro object's own frame.
     bool MoveBy(double dx, double dy);
@@ -159,6 +161,8 @@ public:
 
     /// Turns a mirroring that the host applied into the object's own.
     void CheckMirroring();
+    /// The host refused that. Drawn anew, the object would lose the mirroring and its place.
+    bool IsMirroredByHost() const { return m_mirroredByHost; }
     /// False, with nothing changed, when the drawing is to be mirrored too and cannot be.
     bool MirrorHotPoints(bool mirrorDrawing);
 
@@ -252,14 +256,16 @@ private:
 
     /// A parameter divided by this is the length that is drawn for it.
     double GetParamDivisor() const;
-    void WriteInsertionVariables(HostRef insertion) const;
+    bool WriteInsertionVariables(HostRef insertion) const;
     bool CollectHotPoints();
-    void FitToSizes(HostRef group, bool measure, bool noScale);
+    bool FitToSizes(HostRef group, bool measure, bool noScale);
 
     HostRef TakeDrawingFromBuffer();
     /// A point of the drawing as it will lie once the object is stored.
     cPoint2D AsStored(cPoint2D point) const;
     bool MirrorDrawing();
+    /// Toggles the object's own mirroring. False, with the object as it was, when the host refuses a step.
+    bool FlipAndStore();
 
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot snapshot);
@@ -279,6 +285,7 @@ private:
     /// Whether the hot points, and the drawing that they describe, are mirrored. A new drawing is not, so this differs
     /// from the mirrored flag until that drawing is first stored.
     bool m_drawingMirrored = false;
+    bool m_mirroredByHost = false;
     /// The host's buffer is everybody's: what waits there is ours only after our DrawFragment.
     bool m_drawingInBuffer = false;
     ULONG m_referenceCount = 0;

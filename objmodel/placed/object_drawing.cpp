@@ -30,18 +30,18 @@ HostRef InsertAsGroup(const CString& path)
     return InsertFragmentGroup(path.GetString(), 0, &placement);
 }
 
-/// A fill would hide the lines that it lies over.
-void PutFillBehind(HostRef group)
+/// A fill would hide the lines that it lies over. False when the group has lost it on the way.
+bool PutFillBehind(HostRef group)
 {
     const HostRef fill = host::Objects(ObjectType::Fill, group).First();
     if (fill == 0 || !ExcludeObjectFromGroup(group, fill) || !IsObjectValid(fill))
-        return;
+        return true;
     if (const HostRef fillAlone = host::MakeEmptyGroup(GroupKind::Temporary)) {
         AddObjectToGroup(fillAlone, fill);
         SetDrawOrder(fillAlone, group, DrawOrder::Behind);
         SetDrawOrder(group, 0, DrawOrder::ToFront);
     }
-    AddObjectToGroup(group, fill);
+    return AddObjectToGroup(group, fill) != 0;
 }
 
 /// Moves the group's members into a macro object, and gives a new group that holds just that; 0 on failure.
@@ -81,18 +81,13 @@ bool cObject::DrawFragment(bool measure, bool makeMacro)
         group = collecting.Get();
         insertion = InsertFragment(definition, 0, &placement);
     }
-    if (insertion == 0)
+    if (insertion == 0 || (parametric && !WriteInsertionVariables(insertion)))
         return false;
-    if (parametric)
-        WriteInsertionVariables(insertion);
 
-    ExplodeGroup(group);
-    AddAllObjectsToGroup(group);
-    if (!FillDrawing(group, measure, /*noScale=*/false))
+    if (!ExplodeGroup(group) || !AddAllObjectsToGroup(group) || !FillDrawing(group, measure, /*noScale=*/false))
         return false;
     if (makeMacro) {
-        PutFillBehind(group);
-        group = WrapInMacro(group);
+        group = PutFillBehind(group) ? WrapInMacro(group) : 0;
         if (group == 0)
             return false;
     }
@@ -109,24 +104,26 @@ double cObject::GetParamDivisor() const
     return m_data.projectionType == db::cProjection::kGost && scale > kMinDivisor ? scale : 1.0;
 }
 
-void cObject::WriteInsertionVariables(HostRef insertion) const
+bool cObject::WriteInsertionVariables(HostRef insertion) const
 {
     const host::OwnedArray variables(GetInsertionVariables(insertion));
     if (!variables)
-        return;
+        return true;
 
     const double divisor = GetParamDivisor();
     const int count = GetArrayCount(variables.Get());
     for (int index = 0; index < count; ++index) {
         cInsertionVariable variable;
+        if (!host::GetItem(variables.Get(), index, variable))
+            return false;
         variant value;
-        if (!host::GetItem(variables.Get(), index, variable) || !GetParamByName(value, host::TextOf(variable.name)) ||
-            value.IsText())
+        if (!GetParamByName(value, host::TextOf(variable.name)) || value.IsText())
             continue;
         variable.value = value.AsDouble() / divisor;
-        host::SetItem(variables.Get(), index, variable);
+        if (!host::SetItem(variables.Get(), index, variable))
+            return false;
     }
-    SetInsertionVariables(insertion, variables.Get());
+    return SetInsertionVariables(insertion, variables.Get()) != 0;
 }
 
 bool cObject::InsertFromLibrary(bool measure)

@@ -81,14 +81,14 @@ std::optional<cHotPoint> ReadHotPoint(HostRef object, const cPointParameters& po
     return hotPoint;
 }
 
-/// False when the group cannot be walked.
+/// False when the group cannot be walked, or a member stays that should not.
 template <class Predicate>
 bool ExcludeFromGroup(HostRef group, Predicate unwanted)
 {
     const auto members = host::Objects(ObjectType::All, group);
     for (const HostRef member : members.ToVector()) {
-        if (unwanted(member))
-            ExcludeObjectFromGroup(group, member);
+        if (unwanted(member) && !ExcludeObjectFromGroup(group, member))
+            return false;
     }
     return static_cast<bool>(members);
 }
@@ -117,17 +117,19 @@ bool IsUsableFactor(double factor)
     return std::isfinite(factor) && std::abs(factor) > kTiny;
 }
 
-void Scale(HostRef group, std::vector<cHotPoint>& hotPoints, const cPoint2D& factors)
+bool Scale(HostRef group, std::vector<cHotPoint>& hotPoints, const cPoint2D& factors)
 {
-    if (!IsUsableFactor(factors.x) || !IsUsableFactor(factors.y) ||
-        !BeginTransformation(0.0, 0.0, 0.0, factors.x, factors.y))
-        return;
-    TransformObject(group);
+    if (!IsUsableFactor(factors.x) || !IsUsableFactor(factors.y))
+        return true;
+    if (!BeginTransformation(0.0, 0.0, 0.0, factors.x, factors.y))
+        return false;
+    const bool scaled = TransformObject(group) != 0;
     EndTransformation();
     for (cHotPoint& hotPoint : hotPoints) {
         hotPoint.point.x *= factors.x;
         hotPoint.point.y *= factors.y;
     }
+    return scaled;
 }
 
 } // namespace
@@ -145,15 +147,16 @@ bool cObject::FillDrawing(HostRef group, bool measure, bool noScale)
         !ExcludeFromGroup(group, [this](HostRef member) { return !IsLayerOn(GetObjectLayer(member)); }))
         return false;
 
+    const auto members = ListObjects(group);
+    if (!members)
+        return false;
     const auto fillCells = [this](const host::TextContainer& text) { return FillTableCells(text, *this); };
-    for (const HostRef member : host::Objects(ObjectType::All, group).ToVector()) {
+    for (const HostRef member : *members) {
         host::EditObjectTexts(member, host::TypeOf(member), host::TextScope::UntilFirstChange, fillCells);
         SetObjectLayer(member, 0);
     }
 
-    if (m_data.columnNames.empty())
-        FitToSizes(group, measure, noScale);
-    return true;
+    return !m_data.columnNames.empty() || FitToSizes(group, measure, noScale);
 }
 
 bool cObject::CollectHotPoints()
@@ -187,11 +190,11 @@ bool cObject::FillTableCells(const ComPtr<api7::IText>& container, const cObject
     return written;
 }
 
-void cObject::FitToSizes(HostRef group, bool measure, bool noScale)
+bool cObject::FitToSizes(HostRef group, bool measure, bool noScale)
 {
     cPoint2D extent;
     if (!GetObjectRect(group, nullptr, &extent))
-        return;
+        return true;
     const cPoint3D sizes = GetSizes();
     if (extent.x < kTiny)
         extent.x = sizes.x;
@@ -209,14 +212,16 @@ void cObject::FitToSizes(HostRef group, bool measure, bool noScale)
     if (measure && shown)
         takeExtentAs(*shown);
     if (measure || noScale)
-        return;
+        return true;
 
     if (standardSymbol) {
         const double scale = cObjectEnvironment::Current().GetScale();
         const double divisor = scale > kMinViewScale ? scale : 1.0;
-        Scale(group, m_data.hotPoints, cPoint2D(sizes.x / extent.x / divisor, sizes.y / extent.y / divisor));
-    } else if (shown) {
-        Scale(group, m_data.hotPoints,
-              cPoint2D(GetParam(shown->alongX).AsDouble() / extent.x, GetParam(shown->alongY).AsDouble() / extent.y));
+        return Scale(group, m_data.hotPoints, cPoint2D(sizes.x / extent.x / divisor, sizes.y / extent.y / divisor));
     }
+    if (!shown)
+        return true;
+    return Scale(
+        group, m_data.hotPoints,
+        cPoint2D(GetParam(shown->alongX).AsDouble() / extent.x, GetParam(shown->alongY).AsDouble() / extent.y));
 }

@@ -151,7 +151,7 @@ BOOL cObject::EndHotPointDrag(int visibleIndex, BOOL accept)
 
 bool cObject::BeginStretch(int base, int end)
 {
-    if (base < 0 || end < 0)
+    if (base < 0 || end < 0 || IsMirroredByHost())
         return false;
     m_beforeStretch = TakeSnapshot();
     m_data.baseHotPoint = base;

@@ -4,6 +4,17 @@
 #include "platform/vardel/iterators.h"
 #include "platform/vardel/scopes.h"
 
+#include <algorithm>
+
+namespace {
+
+bool MirrorAboutXAxis(HostRef part)
+{
+    return MirrorObject(part, 0.0, 0.0, 1.0, 0.0) != 0;
+}
+
+} // namespace
+
 HostRef cObject::TakeDrawingFromBuffer()
 {
     if (!HasBaseId() || !m_drawingInBuffer)
@@ -17,12 +28,14 @@ bool cObject::MakeGroupFromBuffer()
     const host::OwnedObject buffered(TakeDrawingFromBuffer());
     if (!buffered)
         return false;
-    const std::vector<HostRef> parts = host::Objects(ObjectType::All, buffered.Get()).ToVector();
+    const auto parts = ListObjects(buffered.Get());
+    if (!parts)
+        return false;
 
     auto [group, macro] = MakeMacroGroup([] {});
     if (!group)
         return false;
-    for (const HostRef part : parts) {
+    for (const HostRef part : *parts) {
         if (!AddObjectToMacro(macro, part))
             return false;
     }
@@ -63,13 +76,11 @@ cPoint2D cObject::AsStored(cPoint2D point) const
     return point;
 }
 
-void cObject::PlaceAt(double x, double y, double angle)
+bool cObject::PlaceAt(double x, double y, double angle)
 {
-    if (m_macro == 0)
-        return;
     const cPoint2D base = AsStored(GetBasePoint());
-    SetMacroPlacement(m_macro, x - base.x, y - base.y, 0.0, PlacementKind::Absolute);
-    RotateObject(m_macro, x, y, angle);
+    return m_macro != 0 && SetMacroPlacement(m_macro, x - base.x, y - base.y, 0.0, PlacementKind::Absolute) &&
+           RotateObject(m_macro, x, y, angle);
 }
 
 bool cObject::MoveBy(double dx, double dy)
@@ -133,14 +144,14 @@ bool cObject::MirrorDrawing()
     const host::EditModeScope editMode;
     if (!editMode)
         return false;
-    std::vector<HostRef> parts;
-    if (const auto objects = host::Objects(ObjectType::All, m_macro))
-        parts = objects.ToVector();
-    else
+    const auto parts = ListObjects(m_macro);
+    if (!parts)
         return false;
-    for (const HostRef part : parts)
-        MirrorObject(part, 0.0, 0.0, 1.0, 0.0);
-    return true;
+    const auto refused = std::ranges::find_if_not(*parts, MirrorAboutXAxis);
+    if (refused == parts->end())
+        return true;
+    std::for_each(parts->begin(), refused, MirrorAboutXAxis);
+    return false;
 }
 
 bool cObject::MirrorHotPoints(bool mirrorDrawing)
@@ -153,25 +164,44 @@ bool cObject::MirrorHotPoints(bool mirrorDrawing)
     return true;
 }
 
+bool cObject::FlipAndStore()
+{
+    const auto flip = [this] {
+        if (!MirrorHotPoints(true))
+            return false;
+        m_data.mirrored = !m_data.mirrored;
+        return true;
+    };
+    if (!flip())
+        return false;
+    if (StoreToHost())
+        return true;
+    // The host may have taken the record and refused only the commit, so it is written again.
+    const bool undone = flip();
+    StoreToHost();
+    return !undone;
+}
+
 void cObject::CheckMirroring()
 {
     double x = 0.0;
     double y = 0.0;
     double angle = 0.0;
     int mirroredByHost = 0;
+    m_mirroredByHost = false;
     if (m_macro == 0 || !GetMacroPlacementEx(m_macro, &x, &y, &angle, 0, &mirroredByHost) || !mirroredByHost)
         return;
 
     // The host mirrors about the vertical axis and we about the horizontal one; the two differ by half a turn.
     const host::EditModeScope editMode;
+    m_mirroredByHost = true;
     if (!SetMacroPlacementEx(m_macro, x, y, angle + 180.0, 0, false))
         return;
-    if (!MirrorHotPoints(true)) {
+    if (!FlipAndStore()) {
         SetMacroPlacementEx(m_macro, x, y, angle, 0, true);
         return;
     }
-    m_data.mirrored = !m_data.mirrored;
-    StoreToHost();
+    m_mirroredByHost = false;
 
     // There and back, which makes the host show the object anew.
     constexpr double kNudge = 0.001;

@@ -72,9 +72,9 @@ bool cObject::SetSecondPoint(double x, double y)
             Restore(std::move(before));
     });
     Lengthen(end.name, (drag.Length() - pair.Length()) * GetParamDivisor());
-    if (!DrawInScratchDocument() || !MakeGroupFromBuffer())
+    if (!DrawInScratchDocument() || !MakeGroupFromBuffer() ||
+        !PlaceAtPoint(m_dragStart, drag.AngleDegrees() - pair.AngleDegrees()))
         return false;
-    PlaceAtPoint(m_dragStart, drag.AngleDegrees() - pair.AngleDegrees());
     stored = Rebuild(/*store=*/true, /*redraw=*/true, /*updateSpecification=*/true);
     return stored;
 }

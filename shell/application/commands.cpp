@@ -115,7 +115,7 @@ bool CpxApp::LoadEditedObject(HostRef edited)
     if (owner == Owner::Other && ui::ShowMessage(ui::LoadText(IDS_CONVERT_OLD_OBJECTS), MB_YESNO) == IDYES)
         RunIfPresent(m_commands.convertOldObjects);
     // Without its placement the object would come back where the one edited before it stood.
-    return owner == Owner::ThisLibrary && m_object->LoadFromHost(edited) &&
+    return owner == Owner::ThisLibrary && m_object->LoadFromHost(edited) && !m_object->IsMirroredByHost() &&
            m_object->GetPlacement(&m_storedPoint.x, &m_storedPoint.y, &m_storedAngle);
 }
 

@@ -69,6 +69,9 @@ bool CpxApp::RunPlacement(PlacementMode mode)
         }
         break;
     case PlacementMode::TwoPoints:
+        // Without it the hot points may be the preview's, which do not tell the object's length.
+        if (!m_object->HasDrawingInBuffer())
+            break;
         phantom.kind = PhantomKind::RubberBand;
         request.pointCallback = STRAIN;
         request.flag = 1;
@@ -77,10 +80,8 @@ bool CpxApp::RunPlacement(PlacementMode mode)
         RequestPoint(&request, &x, &y, &phantom, nullptr);
         break;
     case PlacementMode::Edit:
-        if (!TakeDrawing(*m_object))
-            break;
-        m_object->PlaceAtPoint(m_storedPoint, m_storedAngle);
-        RebuildAndStore(*m_object);
+        if (TakeDrawing(*m_object) && m_object->PlaceAtPoint(m_storedPoint, m_storedAngle))
+            RebuildAndStore(*m_object);
         break;
     }
     return true;
@@ -97,8 +98,8 @@ void CpxApp::OnPlacement(double x, double y, double angle, cPhantom& phantom)
     if (!m_object)
         return;
     m_object->GetGroup();
-    m_object->PlaceAt(x, y, angle);
-    RebuildAndStore(*m_object);
+    if (m_object->PlaceAt(x, y, angle))
+        RebuildAndStore(*m_object);
     phantom.group = m_object->GetGroupRef();
 }
 

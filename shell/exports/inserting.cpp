@@ -70,9 +70,9 @@ __declspec(dllexport) HostRef
         if (object.GetMacroObject() == 0)
             return 0;
 
-        object.PlaceAt(x, y, angle);
         object.SetLevel(level);
-        const bool stored = object.Rebuild(/*store=*/true, /*redraw=*/flag == 0, /*updateSpecification=*/true);
+        const bool stored = object.PlaceAt(x, y, angle) &&
+                            object.Rebuild(/*store=*/true, /*redraw=*/flag == 0, /*updateSpecification=*/true);
         // A drawing without its record is no object of ours, and the caller would not know of it.
         if (stored)
             group.Release();

@@ -61,6 +61,15 @@ TEST_F(PlacedObject, WithoutColumnNamesIsScaledToItsSizesOrMeasured)
     EXPECT_EQ(object.GetSizes(), cPoint3D(1000, 200, 50));
 }
 
+TEST_F(PlacedObject, IsNotDrawnAtAllWhenTheHostRefusesToScaleIt)
+{
+    for (const char* call : {"BeginTransformation", "TransformObject"}) {
+        ASSERT_TRUE(object.InitFromRecord(Row(5)));
+        standin::FailCall(call, 1);
+        EXPECT_FALSE(Draw(object)) << call;
+    }
+}
+
 TEST_F(PlacedObject, DrawsAStandardSymbolAtItsSizeOnPaper)
 {
     scale = 0.5;

@@ -1,202 +1,221 @@
-// The main flows again and again, each time with another of their host calls failing.
+// The main flows, with each of their host calls failing in turn. Changing marks, converting old objects and building
+// in 3D are swept beside their other tests.
 #include "sdk/plotix.h"
-#include "standin/host/steering_automation.h"
+#include "tests/support/system/fault_sweep.h"
 #include "tests/support/system/system_test.h"
 
-#include <numeric>
+#include <filesystem>
 #include <set>
 
 using namespace standin;
-using testing::IsEmpty;
+namespace fs = std::filesystem;
 
 namespace {
 
-using Flow = std::function<void()>;
+constexpr int kMovingEndOfPost = 1;
 
-using Log = std::vector<std::string>;
-/// Picks the calls to fail, by their numbers from 1.
-using Coverage = std::function<std::vector<int>(const Log&)>;
-
-std::vector<int> EveryCall(const Log& log)
+/// The host answers a failure of these as it answers "no more".
+bool EndsAWalkEarly(const std::string& call)
 {
-    std::vector<int> numbers(log.size());
-    std::iota(numbers.begin(), numbers.end(), 1);
-    return numbers;
+    return call == "StepObjectIterator" || call == "IsObjectValid" || call == "StepAttributeIterator";
 }
 
-/// For flows that open the dialog on every try, which takes long: the first call of each name, from `start` on.
-Coverage EachNameFrom(const std::string& start)
+bool MaySpoilADrawing(const std::string& call)
 {
-    return [start](const Log& log) {
-        std::set<std::string> seen;
-        std::vector<int> numbers;
-        for (auto call = std::ranges::find(log, start); call != log.end(); ++call)
-            if (seen.insert(*call).second)
-                numbers.push_back(call - log.begin() + 1);
-        return numbers;
-    };
-}
-
-/// Presses OK wherever it is offered, and Cancel where it is not.
-void Confirm()
-{
-    for (driver::Settle(); !driver::OpenWindows().empty(); driver::Settle()) {
-        const HWND window = driver::OpenWindows().front().Handle();
-        const HWND ok = GetDlgItem(window, IDOK);
-        driver::Window(IsWindowEnabled(ok) ? ok : GetDlgItem(window, IDCANCEL)).Click();
-    }
+    // A failure of these looks like a fragment without variables.
+    static const std::set<std::string> kVariables = {"GetInsertionVariables", "GetArrayCount"};
+    // One part that cannot be read or tidied does not make its whole fragment unusable.
+    static const std::set<std::string> kOnePart = {"GetObjectParameters", "GetObjectLayer",    "SetObjectLayer",
+                                                   "GetObjectInterface",  "DeleteDocObject",   "OpenAttributeIterator",
+                                                   "GetAttributeType",    "ReadAttributeValue"};
+    return EndsAWalkEarly(call) || kVariables.contains(call) || kOnePart.contains(call);
 }
 
 class Faults : public SystemTest {
 protected:
     Faults()
     {
+        fs::copy(BASE_FOLDER, m_stage / "post");
+        const fs::path list = m_stage / "libs" / "plotix" / "plotix.libs";
+        WritePrivateProfileStringW(L"Libs", L"post", (L'"' + m_post.wstring() + L'"').c_str(), list.c_str());
+        WritePrivateProfileStringW(L"ObjectDlg", L"DlgObjLibs", L"\"post$\"", m_settings.c_str());
+
         AddLine({-500, -500}, {500, -500});
-        Insert(L"doors", {5000, 0});
-        m_bystanders = SheetState::Now();
+        m_neighbour = Insert(m_post, kNeighbourPlace);
     }
 
-    HostRef Insert(const std::wstring& base, Point at) const
+    HostRef Insert(const fs::path& library, Point at) const
     {
-        const std::wstring library = StageFolder() + L"\\libs\\plotix\\bases\\" + base + L'\\' + base + L".vgl";
         return Library().Export<decltype(pxInsertMacroPX_2010)>("pxInsertMacroPX_2010")(library.c_str(), 0, 0, 0, at.x,
                                                                                         at.y, 0.0, 30.0, 0);
     }
 
-    /// What has come into the sheet since the start.
-    std::vector<HostRef> Added() const
+    HostRef InsertDoor() const { return Insert(m_stage / "libs" / "plotix" / "bases" / "doors" / "doors.vgl", {}); }
+
+    /// Far cheaper than another run through the dialog.
+    void InsertAnotherPost() const { EXPECT_EQ(Figures(Insert(m_post, kNeighbourPlace)), Figures(m_neighbour)); }
+
+    /// A post as the dialog makes it, turned and mirrored.
+    HostRef MirroredPost() const
     {
-        std::vector<HostRef> added = SheetObjects(ObjectType::All, m_bystanders.document);
-        std::erase_if(added, [&](HostRef object) { return std::ranges::count(m_bystanders.objects, object) > 0; });
-        return added;
+        const HostRef post = PlaceBetween(kPost, {100, 200}, {400, 600});
+        Mirror(post, {0, 0}, {0, 1});
+        Grab(post);
+        return post;
     }
 
-    /// `prepare` runs before each try with nothing failing; `check` runs after it.
-    void Sweep(const Coverage& coverage, const Flow& prepare, const Flow& flow, const Flow& check)
+    void SweepPlacing(const std::wstring& mode, const std::vector<CursorEvent>& events, Shard shard)
     {
-        const std::vector<Figure> expected = Rehearse(prepare, flow);
-        const std::vector<int> calls = coverage(m_log);
-        ASSERT_FALSE(expected.empty() || calls.empty());
-
-        for (const int nth : calls) {
-            SCOPED_TRACE("call " + std::to_string(nth) + ", " + m_log[nth - 1]);
-            prepare();
-            FailCall(nth);
-            flow();
-            StopFailing();
-            DiscardEvents();
-            check();
-            ExpectNoHarm();
-        }
-        EXPECT_EQ(Rehearse(prepare, flow), expected);
+        // The dialog remembers the object and the mode, but a try may leave it remembering others.
+        Delete(Designer::Insert(kPost, mode, events).at(0));
+        const fs::path remembered = m_stage / "remembered.ini";
+        fs::copy_file(m_settings, remembered);
+        const auto prepare = [&] {
+            CopyFileW(remembered.c_str(), m_settings.c_str(), FALSE);
+            QueueEvents(events);
+        };
+        // Without a preview the user sees that there is no base point and no pair, and gets the object by its origin.
+        bool previewLost = false;
+        const auto confirm = [&] {
+            const std::vector<driver::Window> open = driver::OpenWindows();
+            previewLost =
+                !open.empty() && GetDlgItem(open.front().Handle(), IDC_PLACEMENT_MODE) &&
+                std::ranges::count(open.front().Item(IDC_PLACEMENT_MODE).Items(), ObjectDialog::kByTwoPoints) == 0;
+            ConfirmAll();
+        };
+        SweepHostCalls({.prepare = prepare,
+                        .run = [&] { RunCommand(IDM_OBJECT, confirm); },
+                        .next = [&] { InsertAnotherPost(); },
+                        .excused = [&](const std::string& call) { return previewLost || MaySpoilADrawing(call); }},
+                       shard);
     }
 
-    /// Runs the flow undisturbed, notes its calls and gives what it drew.
-    std::vector<Figure> Rehearse(const Flow& prepare, const Flow& flow)
-    {
-        prepare();
-        StartCallLog();
-        flow();
-        m_log = TakeCallLog();
-        const std::vector<Figure> drawn = Added().size() == 1 ? Figures(Added().front()) : std::vector<Figure>();
-        ExpectNoHarm();
-        return drawn;
-    }
-
-    void ExpectNoHarm()
-    {
-        EXPECT_THAT(LeftOpen(), IsEmpty());
-        EXPECT_FALSE(IsApplicationQuiet() && LastFailedCall().find("Quiet") == std::string::npos);
-        EXPECT_EQ(CurrentDocument(), m_bystanders.document);
-        EXPECT_LE(Added().size(), 1u);
-        for (const HostRef object : Added()) {
-            EXPECT_NO_THROW(RecordOf(object));
-            Delete(object);
-        }
-        // An entry that the host refused to bind stays in the document by itself.
-        SheetState now = SheetState::Now();
-        std::erase_if(now.specification, [](const SpecEntry& entry) { return entry.object == 0; });
-        EXPECT_TRUE(now == m_bystanders);
-    }
-
-    void SweepPlacing(const driver::Texts& path, const std::wstring& mode, const std::vector<CursorEvent>& events)
-    {
-        // The dialog remembers the object and the mode.
-        Designer::Insert(path, mode, {});
-        const auto place = [&] { RunCommand(IDM_OBJECT, Confirm); };
-        Sweep(
-            EachNameFrom("PrepareInteractiveInput"), [&] { QueueEvents(events); }, place, [] {});
-    }
+    static inline const driver::Texts kPost = {L"Posts", L"Post"};
 
 private:
-    SheetState m_bystanders;
-    Log m_log;
+    static constexpr Point kNeighbourPlace = {5000, 0};
+
+    const fs::path m_stage = StageFolder();
+    const fs::path m_post = m_stage / "post" / "post.vgl";
+    const fs::path m_settings = m_stage / "data" / "plotix.ini";
+    HostRef m_neighbour = 0;
 };
 
-TEST_F(Faults, InsertingByExport)
+/// Every try opens the object dialog, so these sweeps come in shards.
+class DialogFaults : public Faults, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShards = 6;
+
+protected:
+    Shard ThisShard() const { return {GetParam(), kShards}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shard, DialogFaults, testing::Range(0, DialogFaults::kShards));
+
+TEST_P(DialogFaults, PlacingByAPoint)
 {
-    HostRef result = 0;
-    Sweep(
-        EveryCall, [] {},
-        [&] {
-            result = Insert(L"doors", {0, 0});
-        },
-        [&] { EXPECT_EQ(Added(), result != 0 ? std::vector{result} : std::vector<HostRef>()); });
+    SweepPlacing(ObjectDialog::kByPoint, {CursorEvent::Click(200, 300)}, ThisShard());
+}
+
+TEST_P(DialogFaults, PlacingByAPointAndAnAngle)
+{
+    SweepPlacing(ObjectDialog::kByPointAndAngle, {CursorEvent::Click(200, 300, 45)}, ThisShard());
+}
+
+TEST_P(DialogFaults, PlacingByTwoPoints)
+{
+    SweepPlacing(ObjectDialog::kByTwoPoints,
+                 {CursorEvent::Click(100, 0), CursorEvent::Move(500, 0), CursorEvent::Click(100, 1500)}, ThisShard());
+}
+
+TEST_P(DialogFaults, Editing)
+{
+    const HostRef original = MirroredPost();
+    HostRef post = 0;
+    SweepHostCalls({.prepare =
+                        [&] {
+                            post = Copy(original, {0, 1000});
+                        },
+                    .run = [&] { Drive([&] { Library().Edit(post); }, ConfirmAll); },
+                    .next = [&] { InsertAnotherPost(); },
+                    .excused = MaySpoilADrawing},
+                   ThisShard());
+}
+
+TEST_F(Faults, Stretching)
+{
+    const HostRef original = MirroredPost();
+    HostRef post = 0;
+    const auto stretch = [&] {
+        if (const auto session = HotPointSession::Open(Library(), post))
+            session->Drag(kMovingEndOfPost, {-900, 1800});
+    };
+    SweepHostCalls({.prepare = [&] { post = Copy(original, {0, 1000}); }, .run = stretch, .excused = MaySpoilADrawing});
 }
 
 TEST_F(Faults, TakingOverAMirroring)
 {
     HostRef door = 0;
     const auto prepare = [&] {
-        door = Insert(L"doors", {0, 0});
+        door = InsertDoor();
         Mirror(door, {1000, 0}, {1000, 1});
     };
-    Sweep(
-        EveryCall, prepare, [&] { HotPointSession::Open(Library(), door); }, [&] { EXPECT_TRUE(Exists(door)); });
+    SweepHostCalls(
+        {.prepare = prepare,
+         .run = [&] { HotPointSession::Open(Library(), door); },
+         .check = [&] { EXPECT_NO_THROW(RecordOf(door)); },
+         // A refused nudge back leaves the door a micron off.
+         .excused = [](const std::string& call) { return EndsAWalkEarly(call) || call == "SetMacroPlacement"; }});
 }
 
-TEST_F(Faults, PlacingByAPoint)
+TEST_F(Faults, AnObjectWhoseMirroringCannotBeTakenOverIsNotDrawnAnew)
 {
-    SweepPlacing(samples::kColumn, ObjectDialog::kByPoint, {CursorEvent::Move(1, 1), CursorEvent::Click(2, 2)});
+    const HostRef post = PlaceBetween(kPost, {100, 200}, {400, 600});
+    Mirror(post, {0, 0}, {0, 1});
+    const SheetState before = SheetState::Now();
+    FailCalls("SetMacroPlacementEx");
+
+    Drive([&] { Library().Edit(post); }, ConfirmAll);
+    EXPECT_FALSE(Grab(post)->Drag(kMovingEndOfPost, {-900, 1800}));
+    EXPECT_EQ(SheetState::Now(), before);
 }
 
-TEST_F(Faults, PlacingByAPointAndAnAngle)
+TEST_F(Faults, InsertingByExport)
 {
-    SweepPlacing(samples::kDoor, ObjectDialog::kByPointAndAngle,
-                 {CursorEvent::Move(1, 1), CursorEvent::Click(2, 2, 45)});
+    const std::vector<HostRef> others = SheetObjects();
+    HostRef door = 0;
+    const auto check = [&] {
+        EXPECT_EQ(SheetObjects().size(), others.size() + (door != 0));
+        if (door != 0) {
+            EXPECT_NO_THROW(RecordOf(door));
+        }
+    };
+    SweepHostCalls({.run = [&] { door = InsertDoor(); }, .check = check, .excused = MaySpoilADrawing});
 }
 
-TEST_F(Faults, PlacingByTwoPoints)
+TEST_F(Faults, StartingUp)
 {
-    SweepPlacing(samples::kWall, ObjectDialog::kByTwoPoints,
-                 {CursorEvent::Click(0, 0), CursorEvent::Move(500, 0), CursorEvent::Click(0, 1500)});
-}
-
-TEST_F(Faults, Editing)
-{
-    HostRef wall = 0;
-    Sweep(
-        EachNameFrom("GetActiveDocument2D"),
-        [&] {
-            wall = Insert(L"walls", {0, 0});
-        },
-        [&] { Drive([&] { Library().Edit(wall); }, Confirm); }, [&] { EXPECT_EQ(Added().size(), 1u); });
+    // The library's first command connects to both automation interfaces; this one needs nothing else.
+    SweepHostCalls({.prepare = [&] { Reload(); },
+                    .run = [&] { RunCommand(IDM_CONVERT_OLD_OBJECTS, ConfirmAll); },
+                    .next = [&] { InsertAnotherPost(); }});
 }
 
 TEST_F(Faults, RoundsOfWorkLeaveNothingBehind)
 {
     const auto round = [&] {
-        const HostRef wall = Edit(PlaceBetween(samples::kWall, {0, 0}, {1000, 0}));
-        Mirror(wall, {0, 0}, {0, 1});
-        Delete(Drag(wall, samples::kMovingEnd, {-1500, 0}));
-        Delete(Insert(L"doors", {0, 0}));
-        Designer::Insert(samples::kDoor, ObjectDialog::kByPoint, {CursorEvent::Move(1, 1), CursorEvent::Cancel()});
+        const HostRef post = Edit(PlaceBetween(kPost, {0, 0}, {1000, 0}));
+        Mirror(post, {0, 0}, {0, 1});
+        Delete(Drag(post, kMovingEndOfPost, {-1500, 0}));
+        Delete(InsertDoor());
+        Designer::Insert(kPost, ObjectDialog::kByPoint, {CursorEvent::Move(1, 1), CursorEvent::Cancel()});
         return std::tuple(LiveEntities(), LiveArrays(), LiveInterfaces());
     };
 
+    const SheetState before = SheetState::Now();
     const auto afterFirst = round();
     EXPECT_EQ(round(), afterFirst);
-    ExpectNoHarm();
+    EXPECT_EQ(SheetState::Now(), before);
 }
 
 } // namespace

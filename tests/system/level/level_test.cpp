@@ -1,4 +1,5 @@
 #include "platform/framework/archive.h"
+#include "tests/support/system/fault_sweep.h"
 #include "tests/support/system/system_test.h"
 
 using standin::CursorEvent;
@@ -179,30 +180,21 @@ TEST_F(ChangeLevel, OnlySelectedObjectsOfThisLibraryCount)
 
 TEST_F(ChangeLevel, AnyFailingHostCallLeavesEachMarkAsItWasOrRight)
 {
-    SelectAt({1.0});
-    Play({Press()});
-    const int interfaces = standin::LiveInterfaces();
-
-    int nth = 0;
-    do {
-        standin::ResetCalls();
+    SelectAt({7.0});
+    const auto prepare = [&] {
         SelectAt({1.0, 2.0});
         standin::QueueEvents({CursorEvent::Do([] {
             standin::TypeIntoPanel(kIncrement, L"0.5");
             standin::PressPanelButton();
         })});
-        standin::FailCall(++nth);
-        RunCommand(kLevelCommand, [] {
-            if (!driver::OpenWindows().empty())
-                driver::AnswerMessageBox();
-        });
-        standin::DiscardEvents();
-
-        SCOPED_TRACE(standin::LastFailedCall());
-        EXPECT_THAT(Levels(), ElementsAre(testing::AnyOf(1.0, 1.5), testing::AnyOf(2.0, 2.5)));
-        EXPECT_EQ(standin::LiveInterfaces(), interfaces);
-    } while (!standin::LastFailedCall().empty());
-    EXPECT_THAT(Levels(), ElementsAre(1.5, 2.5));
+    };
+    const auto check = [&] {
+        if (standin::LastFailedCall().empty())
+            EXPECT_THAT(Levels(), ElementsAre(1.5, 2.5));
+        else
+            EXPECT_THAT(Levels(), ElementsAre(testing::AnyOf(1.0, 1.5), testing::AnyOf(2.0, 2.5)));
+    };
+    SweepHostCalls({.prepare = prepare, .run = [&] { RunCommand(kLevelCommand, ConfirmAll); }, .check = check});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/framework/code_page.h"
 #include "tests/support/model3d/records.h"
+#include "tests/support/system/fault_sweep.h"
 #include "tests/support/system/system_test.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/shell_spy.h"
@@ -186,6 +187,25 @@ TEST_F(Construction3D, WithoutADocumentOrAnIteratorNoDialogOpens)
         EXPECT_EQ(LastFailedCall(), call);
         StopFailing();
     }
+}
+
+TEST_F(Construction3D, WhicheverHostCallFailsTheSheetStaysAndTheNextPreviewIsWhole)
+{
+    AddRecord(DoorRecord(), {100, 200}, 30);
+    AddRecord(Mirrored(WallRecord()));
+    const auto preview = [] {
+        if (!driver::OpenWindows().empty() && GetDlgItem(driver::OpenWindows().front().Handle(), IDC_3D_PREVIEW))
+            Dialog3D().Preview();
+        ConfirmAll();
+    };
+    const auto check = [] {
+        if (LastFailedCall().empty()) {
+            EXPECT_THAT(NamesOf(ActiveComponents()), ElementsAre(L"door", L"wall_900x120x2100_sym"));
+        }
+        while (CloseDocument3D(ActiveDocument3D())) {
+        }
+    };
+    SweepHostCalls({.run = [&] { RunCommand(IDM_CONSTRUCT_3D, preview); }, .check = check});
 }
 
 } // namespace
