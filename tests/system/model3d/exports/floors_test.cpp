@@ -54,8 +54,6 @@ protected:
     static int OpenedDocuments() { return CallCount("Document3D.Open") + CallCount("Document3D.Create"); }
 
     std::unique_ptr<Library> library;
-
-private:
     int m_heldByStartUp = 0;
 };
 
@@ -269,6 +267,7 @@ TEST_F(Floors3D, WithoutTheStartUpNoModelIsKnown)
 {
     library.reset();
     library = Library::Load(L"libs\\plotix\\plotix_old.vlx");
+    m_heldByStartUp = 0;
     AddRecord(DoorRecord(), {7, 8});
     NewAssembly();
     EXPORT(CreateFloor3d)(0);
