@@ -86,6 +86,16 @@ public:
 
 class Application : public ComObject<IApplication> {
 public:
+    /// The one query that can be made to fail, since a library's start-up raises an error when it does.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        const HRESULT gate = ComCall("IApplication::QueryInterface", [] {});
+        if (SUCCEEDED(gate))
+            return ComObject::QueryInterface(iid, object);
+        *object = nullptr;
+        return gate;
+    }
+
     HRESULT STDMETHODCALLTYPE GetPropertyManager(IPropertyManager** manager) override
     {
         return ComCall("IApplication::GetPropertyManager", manager, MakePropertyManager);

@@ -279,6 +279,22 @@ TEST_F(Floors3D, WithoutTheStartUpNoModelIsKnown)
     EXPORT(CreateFloor3d)(0);
 }
 
+TEST_F(Floors3D, AnErrorRaisedInsideAnExportStaysThere)
+{
+    library.reset();
+    library = Library::Load(L"libs\\plotix\\plotix_old.vlx");
+    AddRecord(DoorRecord());
+    ResetCalls();
+    FailCalls("IApplication::QueryInterface");
+    EXPORT(CreateModel3d)();
+    EXPORT(SetColorPropertiesPX)(0, 0, 0, 0);
+    EXPECT_THAT(Build(), IsEmpty());
+    EXPECT_EQ(CallCount("IApplication::QueryInterface"), 3);
+
+    StopFailing();
+    EXPECT_THAT(Build(), testing::SizeIs(1));
+}
+
 TEST_F(Floors3D, WhicheverHostCallFailsNothingStaysOpenAndTheNextBuildIsWhole)
 {
     AddRecord(DoorRecord());
