@@ -13,16 +13,30 @@ bool ActivateDocument(HostRef document)
     return document != 0 && SetObjectParameters(document, nullptr, 0, ParameterKind::State) != 0;
 }
 
+namespace {
+
+template <class Walk>
+std::optional<std::vector<HostRef>> ListOf(const host::Range<Walk>& objects)
+{
+    return objects ? std::optional(objects.ToVector()) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::vector<HostRef>> ListObjects(HostRef container)
 {
-    const auto objects = host::Objects(ObjectType::All, container);
-    return objects ? std::optional(objects.ToVector()) : std::nullopt;
+    return ListOf(host::Objects(ObjectType::All, container));
+}
+
+std::optional<std::vector<HostRef>> ListObjectsWhileValid(HostRef container)
+{
+    return ListOf(host::ObjectsWhileValid(ObjectType::All, container));
 }
 
 bool AddAllObjectsToGroup(HostRef group)
 {
     ResetGroup(group, GroupReset::KeepObjects);
-    const auto objects = host::Objects();
+    const auto objects = host::ObjectsWhileValid();
     for (const HostRef object : objects) {
         if (!AddObjectToGroup(group, object))
             return false;

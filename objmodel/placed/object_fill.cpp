@@ -166,7 +166,8 @@ bool cObject::CollectHotPoints()
         return false;
     for (const HostRef object : objects.ToVector()) {
         cPointParameters point;
-        if (!IsLayerOn(GetObjectLayer(object)) || host::GetParameters(object, point) != ObjectType::Point)
+        if (!IsObjectValid(object) || !IsLayerOn(GetObjectLayer(object)) ||
+            host::GetParameters(object, point) != ObjectType::Point)
             continue;
         if (auto hotPoint = ReadHotPoint(object, point))
             m_data.hotPoints.push_back(std::move(*hotPoint));

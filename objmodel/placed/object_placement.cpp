@@ -28,7 +28,7 @@ bool cObject::MakeGroupFromBuffer()
     const host::OwnedObject buffered(TakeDrawingFromBuffer());
     if (!buffered)
         return false;
-    const auto parts = ListObjects(buffered.Get());
+    const auto parts = ListObjectsWhileValid(buffered.Get());
     if (!parts)
         return false;
 

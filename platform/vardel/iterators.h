@@ -62,13 +62,24 @@ private:
     HostRef m_iterator;
 };
 
+/// Goes on until the host answers 0.
 struct ObjectWalk {
     using Item = HostRef;
 
     static bool Step(HostRef iterator, IteratorStep step, HostRef& object)
     {
         object = StepObjectIterator(iterator, step);
-        return object != 0 && IsObjectValid(object);
+        return object != 0;
+    }
+};
+
+/// Ends, too, at the first object that the host no longer reports valid; the objects after it are not seen.
+struct ValidObjectWalk {
+    using Item = HostRef;
+
+    static bool Step(HostRef iterator, IteratorStep step, HostRef& object)
+    {
+        return ObjectWalk::Step(iterator, step, object) && IsObjectValid(object);
     }
 };
 
@@ -85,10 +96,16 @@ struct AttributeWalk {
     }
 };
 
-/// The objects of one type in a group, a macro object or the current view.
+/// The objects of one type in a group, a macro object or the current view, whether the host reports them valid or not.
 inline Range<ObjectWalk> Objects(ObjectType type = ObjectType::All, HostRef container = kCurrent)
 {
     return Range<ObjectWalk>(OpenObjectIterator(type, container));
+}
+
+/// The same objects up to the first one that the host does not report valid.
+inline Range<ValidObjectWalk> ObjectsWhileValid(ObjectType type = ObjectType::All, HostRef container = kCurrent)
+{
+    return Range<ValidObjectWalk>(OpenObjectIterator(type, container));
 }
 
 /// The attributes of an object, or for kCurrent of every object of the current document.

@@ -42,7 +42,7 @@ bool IsOurs(HostRef object)
 std::vector<SelectedObject> CollectSelection()
 {
     std::vector<SelectedObject> objects;
-    for (const HostRef reference : host::Objects(ObjectType::Selection)) {
+    for (const HostRef reference : host::ObjectsWhileValid(ObjectType::Selection)) {
         // Not through plotix_GetLevel_2010: its 0.0 for a failed reading would pass for a mark, and be written back.
         cObject object;
         if (IsOurs(reference) && object.LoadFromHost(reference))

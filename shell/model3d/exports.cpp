@@ -12,7 +12,7 @@ cFloorList g_floors;
 
 void AddCurrentSheet(double levelInMillimetres)
 {
-    auto objects = ReadSheetObjects();
+    auto objects = ReadSheetObjectsWhileValid();
     if (!objects)
         return;
     for (cFloorObject& record : *objects) {

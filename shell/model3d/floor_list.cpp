@@ -2,14 +2,11 @@
 
 #include "platform/vardel/iterators.h"
 
-void cFloorObject::InsertInto(Document3D& assembly, const CString& copyFolder, int copyIndex) const
-{
-    object->InsertInto3D(point, angle, object->IsMirrored(), &assembly, copyFolder, copyIndex);
-}
+namespace {
 
-std::optional<cFloorList> ReadSheetObjects()
+template <class Walk>
+std::optional<cFloorList> Read(const host::Range<Walk>& macros)
 {
-    const auto macros = host::Objects(ObjectType::Macro);
     if (!macros)
         return std::nullopt;
 
@@ -23,4 +20,21 @@ std::optional<cFloorList> ReadSheetObjects()
         objects.push_back(std::move(record));
     }
     return objects;
+}
+
+} // namespace
+
+void cFloorObject::InsertInto(Document3D& assembly, const CString& copyFolder, int copyIndex) const
+{
+    object->InsertInto3D(point, angle, object->IsMirrored(), &assembly, copyFolder, copyIndex);
+}
+
+std::optional<cFloorList> ReadSheetObjects()
+{
+    return Read(host::Objects(ObjectType::Macro));
+}
+
+std::optional<cFloorList> ReadSheetObjectsWhileValid()
+{
+    return Read(host::ObjectsWhileValid(ObjectType::Macro));
 }

@@ -20,3 +20,5 @@ using cFloorList = std::vector<cFloorObject>;
 
 /// The library's objects in the current document, in the host's order. Nothing when the host cannot walk it.
 std::optional<cFloorList> ReadSheetObjects();
+/// The same, up to the first object that the host does not report valid.
+std::optional<cFloorList> ReadSheetObjectsWhileValid();

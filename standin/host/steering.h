@@ -181,6 +181,9 @@ STANDIN_API HostRef Copy(HostRef object, Point shift);
 STANDIN_API bool Delete(HostRef object);
 /// About the line through two points. A macro object only gets the host's mirror flag; its library learns of it later.
 STANDIN_API bool Mirror(HostRef object, Point from, Point to);
+/// The object stays in the drawing and in every walk over it, but IsObjectValid and ExistObject answer 0 for it from
+/// now on, as a host may answer for one that it is about to drop.
+STANDIN_API bool MakeInvalid(HostRef object);
 /// Replaces the selection of the current document.
 STANDIN_API void Select(const std::vector<HostRef>& objects);
 STANDIN_API std::vector<HostRef> Selection();

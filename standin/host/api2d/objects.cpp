@@ -6,6 +6,7 @@
 #include "standin/host/model/group.h"
 #include "standin/host/model/host.h"
 #include "standin/host/model/specification.h"
+#include "standin/host/model/validity.h"
 
 using namespace standin;
 
@@ -29,7 +30,7 @@ HostRef Draw(Shape shape)
 
 int __stdcall IsObjectValid(HostRef object)
 {
-    return HostCall(__func__, 0, [&] { return Find(object) != nullptr; });
+    return HostCall(__func__, 0, [&] { return IsReportedValid(object); });
 }
 
 int __stdcall GetObjectBoundingRect(HostRef object, cHostRect* rect)

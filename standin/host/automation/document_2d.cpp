@@ -3,6 +3,7 @@
 #include "standin/host/automation/raster.h"
 #include "standin/host/automation/user_data.h"
 #include "standin/host/fragments/files.h"
+#include "standin/host/model/validity.h"
 
 namespace standin {
 namespace {
@@ -78,7 +79,7 @@ private:
         return layer ? layer->ref : 0;
     }
 
-    bool ExistObject(long object) { return Find(object) != nullptr; }
+    bool ExistObject(long object) { return IsReportedValid(object); }
 
     bool GetObjectParam(long object, UserParam* data)
     {

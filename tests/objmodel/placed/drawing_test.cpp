@@ -1,6 +1,7 @@
 #include "tests/objmodel/placed/fixture.h"
 
 #include "objmodel/placed/host_document.h"
+#include "platform/vardel/iterators.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -120,4 +121,21 @@ TEST_F(PlacedObject, DoesNotTakeADrawingThatAnotherLeftInTheBuffer)
         ASSERT_FALSE(object.DrawFragment(false, false));
     }
     EXPECT_EQ(object.GetGroup(), 0);
+}
+
+TEST_F(PlacedObject, PassesOverAPointThatIsNoLongerValid)
+{
+    ASSERT_TRUE(object.InitFromRecord(Row(0)));
+    const auto scratch = cScratchDocument::Open(L"scratch");
+    const cFragmentPlacement placement;
+    const HostRef group = InsertFragmentGroup((folder / L"parts.vgl|Beam").GetString(), 0, &placement);
+    const std::vector<HostRef> points = host::Objects(ObjectType::AllPoints).ToVector();
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_TRUE(standin::MakeInvalid(points[0]));
+
+    ASSERT_TRUE(object.FillDrawing(group, false, true));
+    EXPECT_THAT(object.GetHotPoints(),
+                ElementsAre(FieldsAre(cPoint2D(1010, 5), HotPointType::PairEnd, L"L", 1.0, IsEmpty())));
+    EXPECT_TRUE(standin::Exists(points[0]));
+    EXPECT_FALSE(standin::Exists(points[1]));
 }

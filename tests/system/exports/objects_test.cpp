@@ -80,6 +80,16 @@ TEST_F(Caller, AGroupWithoutMacroObjectsTakesNoRecordAndIsNoFailure)
     EXPECT_EQ(standin::CallCount("WriteLibraryObjectData"), 0);
 }
 
+TEST_F(Caller, EveryMacroObjectOfAGroupTakesTheRecordEvenPastOneThatIsNoLongerValid)
+{
+    const HostRef first = standin::AddMacro(), second = standin::AddMacro();
+    ASSERT_TRUE(standin::MakeInvalid(first));
+    EXPECT_EQ(Attach(standin::AddGroup({first, standin::AddLine({0, 0}, {1, 1}), second})), 1);
+    for (const HostRef macro : {first, second})
+        EXPECT_THAT(standin::DataOf(macro),
+                    testing::Optional(testing::Field(&standin::LibraryData::name, L"plotix_old")));
+}
+
 TEST_F(Caller, ReadsAPlacedObject)
 {
     const HostRef object = Insert(), stair = Insert(0), foreign = standin::AddMacro();

@@ -145,6 +145,18 @@ TEST_F(ChangeLevel, ConfirmingEndsTheRequest)
     EXPECT_EQ(standin::DiscardEvents(), 1);
 }
 
+TEST_F(ChangeLevel, TheSelectionEndsAtTheFirstObjectThatIsNoLongerValid)
+{
+    SelectAt({1.0, 1.0, 1.0});
+    ASSERT_TRUE(standin::MakeInvalid(m_objects[1]));
+    Play({Type(kIncrement, L"0.5"), Press()});
+    EXPECT_THAT(Levels(), ElementsAre(1.5, 1.0, 1.0));
+
+    ASSERT_TRUE(standin::MakeInvalid(m_objects[0]));
+    Play({}, [] { EXPECT_EQ(driver::AnswerMessageBox(), L"Не выделен ни один Плотикс!"); });
+    EXPECT_THAT(Levels(), ElementsAre(1.5, 1.0, 1.0));
+}
+
 TEST_F(ChangeLevel, MarkOutOfRangeIsRefusedAndThePreviousOneStaysInForce)
 {
     for (const std::vector<double>& before : {std::vector{1.0, 1.0}, std::vector{1.0, 5.0}}) {

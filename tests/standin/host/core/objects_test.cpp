@@ -42,6 +42,25 @@ TEST(HostObjects, IteratorsWalkTheCurrentViewAndSkipWhatHasGone)
     EXPECT_THAT(seen, ElementsAre(a, b));
 }
 
+TEST(HostObjects, AnObjectThatIsNoLongerValidStaysInTheWalks)
+{
+    const HostRef a = AddLine({0, 0}, {1, 0});
+    const HostRef b = AddMacro();
+    const HostRef c = AddLine({0, 0}, {1, 0});
+    const HostRef gone = AddLine({0, 0}, {1, 0});
+    Delete(gone);
+    ASSERT_TRUE(MakeInvalid(b));
+    EXPECT_FALSE(MakeInvalid(gone));
+
+    EXPECT_THAT(std::vector({IsObjectValid(a), IsObjectValid(b), IsObjectValid(c)}), ElementsAre(1, 0, 1));
+    EXPECT_THAT(host::Objects().ToVector(), ElementsAre(a, b, c));
+    EXPECT_THAT(host::ObjectsWhileValid().ToVector(), ElementsAre(a));
+    EXPECT_THAT(host::ObjectsWhileValid(ObjectType::Macro).ToVector(), IsEmpty());
+    EXPECT_TRUE(RotateObject(b, 0, 0, 90));
+    EXPECT_EQ(SheetObjects(), (std::vector{a, b, c}));
+    EXPECT_THAT(Refusals(), IsEmpty());
+}
+
 TEST(HostObjects, ClosingADocumentFreesAllOfItAndReturnsToThePreviousOne)
 {
     NewSheet();

@@ -98,6 +98,17 @@ TEST_F(Construction3D, APreviewIsNamedButNotSavedAndUsesTheModelsInPlace)
     EXPECT_EQ(ActiveComponents().at(0).file, InStage(L"libs\\plotix\\bases\\doors\\vpm\\door.vpm"));
 }
 
+TEST_F(Construction3D, ObjectsPastOneThatIsNoLongerValidAreBuiltToo)
+{
+    ASSERT_TRUE(MakeInvalid(AddRecord(DoorRecord(), {1, 2})));
+    AddRecord(WallRecord(), {3, 4});
+    Construct([](const Dialog3D& dialog) {
+        EXPECT_THAT(dialog.Boxes().Rows(), ElementsAre(L"doors", L"walls"));
+        dialog.Preview();
+    });
+    EXPECT_THAT(ActiveComponents(), ElementsAre(HasOrigin({1, 2, 0}), HasOrigin({3, 4, 0})));
+}
+
 TEST_F(Construction3D, AClearedBoxLeavesItsBaseOutUnlessItIsCheckedAgainAfterACancelledBrowser)
 {
     AddRecord(WallRecord());

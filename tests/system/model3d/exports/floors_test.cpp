@@ -229,6 +229,19 @@ TEST_F(Floors3D, FloorsStackAndWaitForADocument)
     EXPECT_EQ(ActiveComponents().size(), 2u);
 }
 
+TEST_F(Floors3D, AFloorEndsAtTheFirstObjectThatIsNoLongerValid)
+{
+    AddRecord(DoorRecord(), {1, 2});
+    ASSERT_TRUE(MakeInvalid(AddRecord(WallRecord(), {3, 4})));
+    AddRecord(DoorRecord(), {5, 6});
+
+    EXPORT(CreateFloor3d)(0);
+    NewAssembly();
+    EXPORT(BuildModel)();
+    EXPECT_THAT(ActiveComponents(), ElementsAre(HasOrigin({1, 2, 0})));
+    EXPECT_THAT(Build(), ElementsAre(HasOrigin({1, 2, 0})));
+}
+
 TEST_F(Floors3D, BuildingAFloorAddsTheEarlierOnesOnSharedCopies)
 {
     const std::wstring folder = NewFolder(L"Этаж 2");
