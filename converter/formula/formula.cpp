@@ -4,6 +4,8 @@
 #include "converter/formula/formula_token.h"
 #include "objmodel/values/literals.h"
 
+#include <vector>
+
 namespace {
 
 constexpr std::wstring_view kHeightFunction = L"HPOINT()";
@@ -65,34 +67,50 @@ cConvertedFormula ConvertFormula(const CString& formula, const IAttributeInfoCon
 
 bool FormulaHasTextToken(const CString& formula, const IAttributeInfoContainer& attributes)
 {
-    int start = 0;
-    while (const auto token = ReadFormulaToken(formula, start, attributes)) {
-        if (token->kind == cFormulaToken::Kind::Text)
+    // A group or a quoted text just before the last character leads the scan past the end, and it begins again at the
+    // second character. What it reads depends on its start alone, so a start that it has tried already would send it
+    // round for ever: the formula cannot be read.
+    std::vector<bool> tried(formula.GetLength() + 1);
+    for (int start = 0;;) {
+        if (tried[start])
+            throw CString(formula_error::kUnknownOperand);
+        tried[start] = true;
+
+        const cTokenRead read = ReadFormulaToken(formula, start, attributes);
+        if (read.token && read.token->kind == cFormulaToken::Kind::Text)
             return true;
-        start = token->end + 1;
+        if (read.position == cTokenRead::kEnd || read.position >= formula.GetLength())
+            return false;
+        start = read.position + 1;
     }
-    return false;
 }
 
 CString BuildTextFormula(const CString& formula, const IAttributeInfoContainer& attributes)
 {
     std::wstring text;
-    for (int start = 0; start < formula.GetLength();) {
-        const auto token = ReadFormulaToken(formula, start, attributes);
-        if (!token || (token->end < formula.GetLength() && formula[token->end] != L'+'))
+    for (int start = 0;;) {
+        const cTokenRead read = ReadFormulaToken(formula, start, attributes);
+        // Past the end the read gives 0, where no '+' stands: a formula that begins with one has failed on its empty
+        // first operand. So only an empty formula reads nothing and goes on.
+        if (read.position == cTokenRead::kEnd ||
+            (read.position < formula.GetLength() && formula[read.position] != L'+'))
             throw CString(formula_error::kBadOperator);
+        if (!read.token)
+            return text;
 
-        if (token->isAttribute)
-            text.append(L"{").append(token->text).append(L"}");
-        else if (token->kind == cFormulaToken::Kind::Text)
-            text.append(token->text);
-        else if (token->text == kHeightMark)
+        const cFormulaToken& token = *read.token;
+        if (token.isAttribute)
+            text.append(L"{").append(token.text).append(L"}");
+        else if (token.kind == cFormulaToken::Kind::Text)
+            text.append(token.text);
+        else if (token.text == kHeightMark)
             text.append(L"{").append(kHeightFunction).append(L"}");
         else
             throw CString(formula_error::kBadOperand);
-        start = token->end + 1;
+        if (read.position >= formula.GetLength())
+            return text;
+        start = read.position + 1;
     }
-    return text;
 }
 
 CString WrapRoundedAttributes(const CString& text)

@@ -28,6 +28,8 @@ cConvertedFormula ConvertFormula(const CString& formula, const IAttributeInfoCon
 /// A factory mark, whose alternatives stand in braces: "{{A8}|{A10}}" gives the template "[{A8}|{A10}]".
 CString ConvertListFormula(const CString& formula, const IAttributeInfoContainer& attributes);
 
+/// Whether an operand of the formula is a text. A formula whose operands cannot be read to the end is an unknown
+/// operand.
 bool FormulaHasTextToken(const CString& formula, const IAttributeInfoContainer& attributes);
 
 /// The template for quoted texts, references and height marks joined by '+'.

@@ -6,18 +6,19 @@
 
 namespace {
 
-cFormulaToken ReadQuotedText(const CString& formula, int start)
+cTokenRead ReadQuotedText(const CString& formula, int start)
 {
     const int closing = formula.Find(L'"', start + 1);
     if (closing < 0)
         throw CString(formula_error::kUnclosedQuote);
-    return {.text = formula.Mid(start + 1, closing - start - 1), .kind = cFormulaToken::Kind::Text, .end = closing + 1};
+    return {closing + 1,
+            cFormulaToken{.text = formula.Mid(start + 1, closing - start - 1), .kind = cFormulaToken::Kind::Text}};
 }
 
-cFormulaToken ReadGroup(const CString& formula, int start)
+cTokenRead ReadGroup(const CString& formula, int start)
 {
     const int end = MatchParenthesis(start, formula) + 1;
-    return {.text = formula.Mid(start, end - start), .end = end};
+    return {end, cFormulaToken{.text = formula.Mid(start, end - start)}};
 }
 
 /// An operator that ends the formula stays with the operand, and so spoils it.
@@ -34,14 +35,14 @@ int FindOperandEnd(const CString& formula, int start)
     return end == formula.GetLength() - 1 ? end + 1 : end;
 }
 
-cFormulaToken ReadPlainOperand(const CString& formula, int start, const IAttributeInfoContainer& attributes)
+cTokenRead ReadPlainOperand(const CString& formula, int start, const IAttributeInfoContainer& attributes)
 {
     const int end = FindOperandEnd(formula, start);
-    cFormulaToken token{.text = formula.Mid(start, end - start), .end = end};
+    cFormulaToken token{.text = formula.Mid(start, end - start)};
     token.isAttribute = IsAttributeToken(token.text, token.kind, attributes);
     if (!token.isAttribute && !IsRealText(token.text) && token.text != kHeightMark)
         throw CString(formula_error::kUnknownOperand);
-    return token;
+    return {end, std::move(token)};
 }
 
 } // namespace
@@ -62,11 +63,12 @@ bool IsAttributeToken(const CString& token, cFormulaToken::Kind& kind, const IAt
     return true;
 }
 
-std::optional<cFormulaToken> ReadFormulaToken(const CString& formula, int start,
-                                              const IAttributeInfoContainer& attributes)
+cTokenRead ReadFormulaToken(const CString& formula, int start, const IAttributeInfoContainer& attributes)
 {
-    if (start >= formula.GetLength() - 1)
-        return std::nullopt;
+    if (start == formula.GetLength() - 1)
+        return {cTokenRead::kEnd, std::nullopt};
+    if (start >= formula.GetLength())
+        return {0, std::nullopt};
     if (formula[start] == L'"')
         return ReadQuotedText(formula, start);
     if (formula[start] == L'(')

@@ -144,6 +144,28 @@ TEST_F(Attribute, TheDimensionsSwitchIsLeftOutWhereItIsNotWantedOrTheTableHasIts
     EXPECT_FALSE(presented());
 }
 
+TEST_F(Attribute, AFormulaThatDoesNotConvertIsLoggedAndWrittenEmpty)
+{
+    ASSERT_EQ(Write(kTable + LR"(/*
+13 - Ф1|F1|(A5+1)*
+14 - Ф2|F2|2*(A5)/
+15 - Ф3|F3|"Дверь "+
+16 - Ф4|F4|A1+"b"+
+17 - Ф5|F5|A1+5
+*/
+)" + kFolder + L"a 1 \"\" \"\" \"\" 900 50 70 имя ГОСТ \"\" тип 1 0 0 0 0 0\n"),
+              L"");
+
+    EXPECT_THAT(Attributes(), testing::IsSupersetOf<CString>({L"13;F1;Ф1;0;;", L"14;F2;Ф2;0;;", L"15;F3;Ф3;0;;",
+                                                              L"16;F4;Ф4;0;;", L"17;F5;Ф5;2;;{A1+5}"}));
+    const CString prefix = L"Ошибка преобразования формулы. Ошибка ";
+    EXPECT_THAT(ReadLog(),
+                ElementsAre(prefix + L"синтаксиса. Неопределенный операнд. Формула: (A5+1)*",
+                            prefix + L"синтаксиса. Неопределенный операнд. Формула: 2*(A5)/",
+                            prefix + L"в формуле. Ошибка записи формулы. Недопустимый оператор.. Формула: \"Дверь \"+",
+                            prefix + L"в формуле. Ошибка записи формулы. Недопустимый оператор.. Формула: A1+\"b\"+"));
+}
+
 TEST_F(Attribute, AMarkThatDoesNotConvertEndsTheBase)
 {
     EXPECT_EQ(Write(kTable + L"COMMENT_FIELD1={{A8}|{A10}\n" + kFolder + Row(L"a")),

@@ -85,6 +85,57 @@ TEST(Formula, AnErrorIsLoggedAndGivesNoFormula)
     }
 }
 
+/// Each column holds reals.
+struct Numbers : IAttributeInfoContainer {
+    int GetAttributeType(int) const override { return 2; }
+};
+
+/// The log line that the conversion wrote, or the kind and the text of the formula that it gave without one.
+CString Outcome(const CString& formula, const IAttributeInfoContainer& attributes = Attributes())
+{
+    std::vector<CString> log;
+    const auto converted = ConvertFormula(formula, attributes, [&](const CString& line) { log.push_back(line); });
+    if (log.empty())
+        return (converted.kind == kFormulaText ? L"text " : L"numeric ") + converted.text;
+    EXPECT_EQ(log.size(), 1u) << testing::PrintToString(formula);
+    EXPECT_EQ(converted.text, L"") << testing::PrintToString(formula);
+    EXPECT_EQ(converted.kind, kFormulaNone) << testing::PrintToString(formula);
+    return log.front();
+}
+
+CString Logged(const CString& formula, const wchar_t* message)
+{
+    return L"Ошибка преобразования формулы. " + CString(message) + L". Формула: " + formula;
+}
+
+TEST(Formula, AScanThatPassesTheEndGoesOnFromTheSecondCharacter)
+{
+    // A group or a quoted text followed by one last character leads the scan past the end; what is read from the
+    // second character on decides.
+    for (const wchar_t* formula : {L"(A5+1)*", L"(A5)x", L"(A8))", L"A12R+(A8)x", L"(A5+A6)x"})
+        EXPECT_EQ(Outcome(formula), Logged(formula, kUnknownOperand));
+    EXPECT_EQ(Outcome(L"(A1+2)x"), Logged(L"(A1+2)x", kBadOperator));
+    for (const wchar_t* formula : {L"\"Дверь \"+", L"A1+\"b\"+"})
+        EXPECT_EQ(Outcome(formula), Logged(formula, kBadOperator));
+
+    // Well-formed formulas that end in a group or a text do not pass the end.
+    EXPECT_EQ(Outcome(L"2*(A5)"), L"numeric {2*(A5)}");
+    EXPECT_EQ(Outcome(L"(A5)*(A6+1)"), L"numeric {(A5)*(A6+1)}");
+    EXPECT_EQ(Outcome(L"A1+\"b\""), L"text {A1}b");
+    EXPECT_EQ(Outcome(L"(A5)", Numbers()), L"numeric {(A5)}");
+    // The last operand of one character is not read.
+    EXPECT_EQ(Outcome(L"A1+5", Numbers()), L"numeric {A1+5}");
+    EXPECT_EQ(Outcome(L"A5+5"), L"numeric {A5+5}");
+}
+
+TEST(Formula, AScanThatComesBackToWhereItHasBeenIsAnUnknownOperand)
+{
+    for (const wchar_t* formula : {L"2*(A5)/", L"-(A5)x", L"A5*(2)x", L"+(A5)+"}) {
+        EXPECT_EQ(Outcome(formula), Logged(formula, kUnknownOperand));
+        EXPECT_EQ(Outcome(formula, Numbers()), Logged(formula, kUnknownOperand));
+    }
+}
+
 TEST(ListFormula, AlternativesStandInSquareBrackets)
 {
     const Case cases[] = {{L"{{A8}|{A10}}", L"[{A8}|{A10}]"},
@@ -92,6 +143,7 @@ TEST(ListFormula, AlternativesStandInSquareBrackets)
                           {L"{\"Д\"+{A8|A10}+\"-\"+{{A5}|{\"x\"+A6}}}", L"Д[{A8}|{A10}]-[{A5}|x{A6}]"},
                           {L"{}", L""},
                           {L"{A8*A10}", kBadOperator},
+                          {L"{\"Д\"+}", kBadOperator},
                           {L"{\"Д+A8}", kUnclosedQuote}};
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(ListResult(formula), expected);
