@@ -57,6 +57,6 @@ void AddUtilnetChecksumAttributes(const ChecksumService& checksum)
 
 CString ComputeChecksum(const ChecksumService& checksum, HostRef document)
 {
-    checksum.Call(&api7::IChecksum::Compute, document, document, VARIANT_TRUE);
+    checksum.Call(&api7::IChecksum::Compute, document, document, HostFlag(true));
     return checksum.Get(&api7::IChecksum::GetText).View();
 }

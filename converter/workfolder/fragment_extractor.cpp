@@ -44,7 +44,7 @@ cFragmentExtractor::cFragmentExtractor(cHostAutomation& host, const CString& wor
 
 ComPtr<IFragmentDocument> cFragmentExtractor::Open(const CString& fragment) const
 {
-    const auto found = m_lookup.Get(&api7::IFragmentLookup::Find, Bstr(fragment), VARIANT_TRUE, Bstr(L"name"));
+    const auto found = m_lookup.Get(&api7::IFragmentLookup::Find, Bstr(fragment), HostFlag(true), Bstr(L"name"));
     if (!found)
         ThrowDAException(L"Не найден фрагмент [%s]", fragment);
     auto document = found.Get(&api7::IFragment::Open);
@@ -57,7 +57,7 @@ void cFragmentExtractor::Extract(const CString& fragment, const CString& path) c
 {
     const ComPtr<IFragmentDocument> document = Open(fragment);
     std::unique_ptr<IFragmentDocument, CloseFragment> closeOnError(document.Raw());
-    document.Call(&IFragmentDocument::SetActive, VARIANT_TRUE);
+    document.Call(&IFragmentDocument::SetActive, HostFlag(true));
     const HostRef reference = document.Get(&IFragmentDocument::GetReference);
 
     const bool flagged = m_dimensionLayer.MoveDimensions();

@@ -65,5 +65,9 @@ void cGrid::cMenu::OnChoice(WPARAM command)
     if (!shown)
         return;
     const ULONG_PTR index = GetItemData(command).value_or(kNoValue);
-    m_waiting->SetValue((index < m_values.size() ? m_values[index] : *shown).GetString());
+    CString value = index < m_values.size() ? m_values[index] : *shown;
+    // A preset is picked as a value would be typed, so in a real a comma is the decimal mark, as in the editor.
+    if (m_waiting->GetValue().vt == VT_R8)
+        value.Replace(L',', L'.');
+    m_waiting->SetValue(value.GetString());
 }

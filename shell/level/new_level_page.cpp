@@ -117,7 +117,8 @@ void cPropertyPanelNewLevelHz::OnIncrementChanged(double increment)
 
 void cPropertyPanelNewLevelHz::OnMarkChanged(const CString& typed)
 {
-    const double mark = TextToDouble(typed);
+    // Typed by a person, who may write the decimal mark as a comma.
+    const double mark = TextWithCommaToDouble(typed);
     const bool inRange = std::abs(mark) <= kLimit;
     if (!inRange) {
         ui::ShowMessage(LoadLibString(IDS_LEVEL_OUT_OF_RANGE));

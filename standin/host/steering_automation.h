@@ -23,6 +23,20 @@ STANDIN_API void SetDocumentsLocked(bool locked);
 /// Whether a library has left the application quiet.
 STANDIN_API bool IsApplicationQuiet();
 
+/// A flag as a library passed it to the host: its type (VT_I4, VT_BOOL, ...) and its value as an integer, so that a
+/// boolean's true reads -1. Kept for "Api5Document2D::Open", "IFragmentLookup::Find", "IFragmentDocument::SetActive"
+/// and "IChecksum::Compute"; one passed through an interface's table has the type of its parameter.
+struct ReceivedFlag {
+    std::string call{};
+    unsigned short type = 0;
+    long value = 0;
+
+    friend bool operator==(const ReceivedFlag&, const ReceivedFlag&) = default;
+};
+
+/// The flags received since the last TakeReceivedFlags, in their order.
+STANDIN_API std::vector<ReceivedFlag> TakeReceivedFlags();
+
 // The property panel, shown while a point request that names it runs. Use it from a CursorEvent::Do.
 
 struct PanelField {

@@ -41,7 +41,7 @@ bool Api5Document2D::GetObjectParam(long object, const Api5UserParam& data) cons
 
 bool Api5Document2D::Open(std::wstring_view path, bool hidden) const
 {
-    return Call(document2d::kOpen, {path, hidden}).AsBool();
+    return Call(document2d::kOpen, {path, HostFlag(hidden)}).AsBool();
 }
 
 bool Api5Document2D::Close() const

@@ -10,8 +10,8 @@ struct IFragmentDocument : IDispatch {
 
     /// The document as the 2D API knows it.
     virtual HRESULT STDMETHODCALLTYPE GetReference(long* reference) = 0;
-    /// With true, makes it the current document of the 2D API.
-    virtual HRESULT STDMETHODCALLTYPE SetActive(VARIANT_BOOL active) = 0;
+    /// With HostFlag(true), makes it the current document of the 2D API.
+    virtual HRESULT STDMETHODCALLTYPE SetActive(long active) = 0;
     virtual HRESULT STDMETHODCALLTYPE SaveAs(BSTR path) = 0;
     virtual HRESULT STDMETHODCALLTYPE Close() = 0;
 };
@@ -27,8 +27,9 @@ struct IFragment : IDispatch {
 struct IFragmentLookup : IDispatch {
     static constexpr IID kIid = MakeIid("B43FA13A-9488-422C-A9F3-D279FDA296BB");
 
-    /// `path` is the library's path, "|" and the fragment's name in it. Null when there is no such fragment.
-    virtual HRESULT STDMETHODCALLTYPE Find(BSTR path, VARIANT_BOOL embed, BSTR localName, IFragment** fragment) = 0;
+    /// `path` is the library's path, "|" and the fragment's name in it; `embed` is a HostFlag. Null when there is no
+    /// such fragment.
+    virtual HRESULT STDMETHODCALLTYPE Find(BSTR path, long embed, BSTR localName, IFragment** fragment) = 0;
 };
 
 /// Digests the content of a document.
@@ -37,7 +38,8 @@ struct IChecksum : IDispatch {
 
     /// Adds a value to what the next Compute digests.
     virtual HRESULT STDMETHODCALLTYPE Add(VARIANT value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE Compute(long object, long document, VARIANT_BOOL withContent) = 0;
+    /// `withContent` is a HostFlag.
+    virtual HRESULT STDMETHODCALLTYPE Compute(long object, long document, long withContent) = 0;
     /// The result of the last Compute.
     virtual HRESULT STDMETHODCALLTYPE GetText(BSTR* text) = 0;
 };

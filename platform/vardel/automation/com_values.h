@@ -11,6 +11,12 @@
 #include <utility>
 #include <vector>
 
+/// A flag as the host's automation takes it: the integer 1 or 0. A boolean's true would reach it as -1.
+constexpr long HostFlag(bool on)
+{
+    return on ? 1 : 0;
+}
+
 /// Owns a BSTR. A null BSTR is the empty text.
 class Bstr {
 public:

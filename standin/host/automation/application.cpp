@@ -2,6 +2,7 @@
 #include "standin/host/automation/checksum.h"
 #include "standin/host/automation/com_object.h"
 #include "standin/host/automation/property_manager.h"
+#include "standin/host/automation/received_flags.h"
 #include "standin/host/automation_factories.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/steering_automation.h"
@@ -23,8 +24,9 @@ public:
         return ComCall("IFragmentDocument::GetReference", reference, [&] { return Opened().ref; });
     }
 
-    HRESULT STDMETHODCALLTYPE SetActive(VARIANT_BOOL active) override
+    HRESULT STDMETHODCALLTYPE SetActive(long active) override
     {
+        ReceiveFlag("IFragmentDocument::SetActive", ComVariant(active));
         return ComCall("IFragmentDocument::SetActive", [&] {
             if (active)
                 Activate(Opened());
@@ -72,9 +74,10 @@ public:
         return ComCall("IDocument2D::IsLocked", locked, [] { return documentsLocked; });
     }
 
-    HRESULT STDMETHODCALLTYPE Find(BSTR path, VARIANT_BOOL, BSTR, IFragment** fragment) override
+    HRESULT STDMETHODCALLTYPE Find(BSTR path, long embed, BSTR, IFragment** fragment) override
     {
         constexpr char kName[] = "IFragmentLookup::Find";
+        ReceiveFlag(kName, ComVariant(embed));
         return ComCall(kName, fragment, [&] {
             return standin::Guarded(kName, ComPtr<FoundFragment>(), [&] {
                 LoadFragment(TextOf(path));

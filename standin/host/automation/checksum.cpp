@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "standin/host/automation/com_object.h"
+#include "standin/host/automation/received_flags.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/text.h"
 
@@ -40,8 +41,9 @@ public:
         return ComCall("IChecksum::Add", [&] { m_added += ToUtf8(ComVariant(value).AsText().View()) + '\n'; });
     }
 
-    HRESULT STDMETHODCALLTYPE Compute(long object, long document, VARIANT_BOOL withContent) override
+    HRESULT STDMETHODCALLTYPE Compute(long object, long document, long withContent) override
     {
+        ReceiveFlag("IChecksum::Compute", ComVariant(withContent));
         return ComCall("IChecksum::Compute", [&] {
             Require(object == document, "only a whole document has a checksum");
             m_text = Digest(std::exchange(m_added, {}) + (withContent ? ContentOf(document) : ""));

@@ -1,6 +1,7 @@
 #include "platform/vardel/automation/api5_members.h"
 #include "standin/host/automation/documents.h"
 #include "standin/host/automation/raster.h"
+#include "standin/host/automation/received_flags.h"
 #include "standin/host/automation/user_data.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/validity.h"
@@ -89,10 +90,11 @@ private:
         return true;
     }
 
-    bool Open(std::wstring path, bool hidden)
+    bool Open(std::wstring path, ComVariant hidden)
     {
+        ReceiveFlag("Api5Document2D::Open", hidden);
         Require(!Find(m_document), "a document is open already");
-        m_document = LoadDocument(path, DocumentKind::Fragment, hidden).ref;
+        m_document = LoadDocument(path, DocumentKind::Fragment, hidden.AsBool()).ref;
         return true;
     }
 

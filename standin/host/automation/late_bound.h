@@ -69,6 +69,8 @@ private:
             return value.AsDouble();
         } else if constexpr (std::is_same_v<T, std::wstring>) {
             return TextOf(value.AsText());
+        } else if constexpr (std::is_same_v<T, ComVariant>) {
+            return value;
         } else if constexpr (std::is_same_v<T, double*>) {
             Require(value.vt == (VT_R8 | VT_BYREF), "not the address of a real");
             return value.pdblVal;

@@ -118,6 +118,21 @@ TEST_F(Model, ItsCopyIsTurnedOnceAndTheDatabaseGetsTheOriginal)
     EXPECT_EQ(standin::CallCount("OpenFragmentFile"), 0);
 }
 
+TEST_F(Model, TheHostGetsEachFlagAsTheInteger1)
+{
+    standin::TakeReceivedFlags();
+    ASSERT_EQ(WriteWithModel(), L"");
+    std::vector<std::string> flags;
+    for (const standin::ReceivedFlag& flag : standin::TakeReceivedFlags()) {
+        const std::string type = flag.type == VT_I4 ? "VT_I4" : flag.type == VT_BOOL ? "VT_BOOL" : "other";
+        flags.push_back(flag.call + ' ' + type + ' ' + std::to_string(flag.value));
+    }
+    // The fragment's look-up, the document it sets, its checksum, the model's checksum, and the preview's opening.
+    EXPECT_THAT(flags, ElementsAre("IFragmentLookup::Find VT_I4 1", "IFragmentDocument::SetActive VT_I4 1",
+                                   "IChecksum::Compute VT_I4 1", "IChecksum::Compute VT_I4 1",
+                                   "Api5Document2D::Open VT_I4 1"));
+}
+
 TEST_F(Model, TheCopyOfAReadOnlyModelIsTurnedToo)
 {
     ASSERT_TRUE(SetFileAttributesW(m_model.GetString(), FILE_ATTRIBUTE_READONLY));

@@ -184,6 +184,33 @@ TEST_F(Grid, APresetInsertsItsValueOrItsText)
     });
 }
 
+TEST_F(Grid, APresetWithACommaGivesARealRowItsDecimals)
+{
+    folder.Write(L"sys/plotix.pmn", L"MENU 2 'c\nBEGIN\nMENUITEM \"12,5\"\nMENUITEM \"Полтора|1,5\"\nEND\n");
+    grid.Fill({Descriptor(cProperty::kEdit, L"Длина", 2), Descriptor(cProperty::kEdit, L"Марка", 2),
+               Descriptor(cProperty::kEdit, L"Число", 2)});
+    grid.SetValue(0, 0.0);
+    grid.SetValue(1, L"М");
+    grid.SetValue(2, 7);
+    Run([&](const PropertyList& rows) {
+        const struct {
+            int index;
+            const wchar_t* row;
+            const wchar_t* item;
+            variant value;
+        } picks[] = {{0, L"Длина", L"Полтора", 1.5},
+                     {0, L"Длина", L"12,5", 12.5},
+                     {1, L"Марка", L"12,5", L"12,5"},
+                     {2, L"Число", L"12,5", 12}};
+        for (const auto& pick : picks) {
+            rows.PressButton(pick.row);
+            PickMenuItem({pick.item});
+            EXPECT_EQ(Value(pick.index), pick.value) << pick.row << ' ' << pick.item;
+        }
+        EXPECT_EQ(rows.Value(L"Длина"), L"12,500");
+    });
+}
+
 TEST_F(Grid, NoMenuOpensWithoutItsPresets)
 {
     Run([&](const PropertyList& rows) {

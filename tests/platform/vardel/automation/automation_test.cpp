@@ -38,7 +38,7 @@ protected:
         const auto checksum = m_root.GetApplication7().Get(&IApplication::GetChecksum);
         if (added)
             checksum.Call(&IChecksum::Add, ComVariant(*added));
-        checksum.Call(&IChecksum::Compute, document, document, VARIANT_TRUE);
+        checksum.Call(&IChecksum::Compute, document, document, HostFlag(true));
         return std::wstring(checksum.Get(&IChecksum::GetText).View());
     }
 
@@ -138,7 +138,7 @@ line 0, 0, 11, 0
 )");
     const auto lookup = m_root.GetApplication7().Get(&IApplication::GetActiveDocument).As<IFragmentLookup>();
     const auto find = [&](const wchar_t* name) {
-        return lookup.Get(&IFragmentLookup::Find, Bstr(library + L"|" + name), VARIANT_TRUE, Bstr(L"name"));
+        return lookup.Get(&IFragmentLookup::Find, Bstr(library + L"|" + name), HostFlag(true), Bstr(L"name"));
     };
     const std::wstring saved = standin::StageFolder() + L"\\saved.vfg";
     const auto digest = [&](const wchar_t* name, std::optional<double> added = {}) {
