@@ -16,11 +16,6 @@ using db::cProjection;
 
 namespace {
 
-// The attributes by which a fragment's author describes a hot point.
-constexpr double kPairKeyAttribute = 323989725558.0;
-constexpr double kNameAttribute = 321020965211.0;
-constexpr double kNumbersAttribute = 323727180200.0;
-
 /// An extent or a scale factor below this counts as none.
 constexpr double kTiny = 0.0001;
 
@@ -58,11 +53,11 @@ void ApplyAttribute(HostRef attribute, cHotPoint& hotPoint)
     double type = 0.0;
     if (!GetAttributeType(attribute, nullptr, nullptr, nullptr, nullptr, &type))
         return;
-    if (type == kPairKeyAttribute && HasPartners(hotPoint.type))
+    if (type == host::attribute::kPairKey && HasPartners(hotPoint.type))
         ReadAttributeValue(attribute, 0, 0, &hotPoint.pairKey, sizeof hotPoint.pairKey);
-    else if (type == kNameAttribute)
+    else if (type == host::attribute::kHotPointName)
         hotPoint.name = ReadTextValue(attribute);
-    else if (type == kNumbersAttribute)
+    else if (type == host::attribute::kNumbers)
         hotPoint.numbers = PositiveNumbers(ReadTextValue(attribute));
 }
 
