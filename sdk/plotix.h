@@ -11,6 +11,7 @@
 #include "platform/vardel/records.h"
 #include "sdk/create_records.h"
 #include "sdk/query_records.h"
+#include "sdk/replies.h"
 
 /// The export of that name in the loaded library, with its type; null when there is none.
 #define PLOTIX_FUNCTION(library, name)                                                                                 \
@@ -55,7 +56,8 @@ void __stdcall pxDeletePtr(void* block);
 
 /// The same query with a flat reply, to be freed with plotix_Delete: an int32 count of rows; for each row its table's
 /// number and its count of values; for each value a byte 1 and an int32, a byte 2 and a double, or a byte 3, an int32
-/// count and that many UTF-16 code units, the last of them 0. `outError`, a px::QueryError, may be null.
+/// count and that many UTF-16 code units, the last of them 0 (the records of px::cFlatRows). `outError`, a
+/// px::QueryError, may be null.
 bool __stdcall plotix_GetArrayParams2(void** outData, unsigned* outSize, int* outError, const wchar_t* basePath,
                                       const wchar_t* condition, int tableId);
 void __stdcall plotix_Delete(void* block);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "converter/bases/database.h"
-#include "converter/services/com_scope.h"
+#include "platform/framework/com_scope.h"
 #include "platform/vardel/automation/com_ptr.h"
 
 #include <msxml.h>

@@ -3,7 +3,7 @@
 #include "converter/progress/dlg_progress.h"
 #include "converter/run/input_lists.h"
 #include "converter/run/old_number_db.h"
-#include "converter/services/com_scope.h"
+#include "platform/framework/com_scope.h"
 
 /// A loaded base, with the line of the dialog's list that named its fragment library.
 struct cListedBase {

@@ -2,8 +2,6 @@
 
 #include "platform/norvan/data_access.h"
 
-#include <memory>
-
 void ThrowLastDBError()
 {
     throw new DAException(nvGetLastDBError());
@@ -11,13 +9,5 @@ void ThrowLastDBError()
 
 CString TakeErrorMessage()
 {
-    try {
-        throw;
-    } catch (const CString& text) {
-        return text;
-    } catch (const DAException* error) {
-        return std::unique_ptr<const DAException>(error)->GetText();
-    } catch (...) {
-        return L"Неизвестная ошибка!";
-    }
+    return DescribeCurrentException<DAException>().value_or(L"Неизвестная ошибка!");
 }

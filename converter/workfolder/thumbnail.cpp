@@ -1,7 +1,7 @@
 #include "converter/workfolder/thumbnail.h"
 
-#include "converter/services/com_scope.h"
 #include "converter/workfolder/png_image.h"
+#include "platform/framework/com_scope.h"
 #include "platform/vardel/automation/com_ptr.h"
 
 #include <shlobj.h>

@@ -1,6 +1,5 @@
 #include "objdialog/object/shown_sizes.h"
 
-#include "objmodel/bases/columns.h"
 #include "objmodel/bases/projection.h"
 
 bool IsSizeShown(int size, int projectionType, std::wstring_view projectionName)
@@ -10,21 +9,12 @@ bool IsSizeShown(int size, int projectionType, std::wstring_view projectionName)
 
 std::optional<int> GetPartnerSize(int size, int projectionType, std::wstring_view projectionName)
 {
-    using namespace db::column;
     using db::cProjection;
-
-    const struct {
-        bool shown;
-        int across;
-        int up;
-    } planes[] = {
-        {projectionType == cProjection::kGost || projectionName == cProjection::kTop, kLength, kWidth},
-        {projectionName == cProjection::kFront || projectionName == cProjection::kBack, kLength, kHeight},
-        {projectionName == cProjection::kLeft || projectionName == cProjection::kRight, kWidth, kHeight},
-    };
-    for (const auto& [shown, across, up] : planes) {
-        if (shown && (size == across || size == up))
-            return size == across ? up : across;
+    // A GOST symbol is drawn as seen from above, and a name of a fixed view shows that view's sizes besides.
+    for (const auto& shown :
+         {cProjection::SizesShownBy(projectionType, projectionName), cProjection::SizesShownByName(projectionName)}) {
+        if (const auto partner = shown ? shown->PartnerOf(size) : std::nullopt)
+            return partner;
     }
     return std::nullopt;
 }

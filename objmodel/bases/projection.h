@@ -3,8 +3,18 @@
 #include "platform/framework/text.h"
 
 #include <optional>
+#include <string_view>
 
 namespace db {
+
+/// Two of an object's sizes as a drawing shows them, by their columns (db::column::kLength and so on).
+struct cShownSizes {
+    int alongX;
+    int alongY;
+
+    /// The other of the two; none when the size is neither.
+    std::optional<int> PartnerOf(int size) const;
+};
 
 /// One view of a folder's objects.
 struct cProjection {
@@ -25,6 +35,12 @@ struct cProjection {
     static std::optional<cProjection> FromViewNumber(int number);
     /// The same from the last two characters of a fragment's name, which becomes the projection's fragment.
     static std::optional<cProjection> FromFragmentName(const CString& fragment);
+
+    /// The sizes that the view of this name shows: length and width from above, length and height from the front or
+    /// the back, width and height from either side. None for a name without a fixed view.
+    static std::optional<cShownSizes> SizesShownByName(std::wstring_view name);
+    /// The sizes that a projection is drawn in: a GOST symbol is seen from above, whatever its name.
+    static std::optional<cShownSizes> SizesShownBy(int type, std::wstring_view name);
 
     bool operator==(const cProjection&) const = default;
 

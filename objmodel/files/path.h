@@ -42,8 +42,6 @@ public:
 
     bool IsEmpty() const { return m_whole.IsEmpty(); }
     const CString& GetFullPath() const { return m_whole; }
-    /// The letter alone.
-    const CString& GetDrive() const { return m_drive; }
     /// Between drive and name, without backslashes at its ends, but for the two that begin a network path.
     const CString& GetFolder() const { return m_folder; }
     /// Without the extension.

@@ -95,13 +95,3 @@ Owner GetOwner(HostRef object)
         return Owner::Unknown;
     return host::TextOf(name) == kOwnerName ? Owner::ThisLibrary : Owner::Other;
 }
-
-bool HostEditModeOn()
-{
-    return SetEditMode(1) != 0;
-}
-
-void HostEditModeOff()
-{
-    SetEditMode(0);
-}

@@ -58,7 +58,3 @@ cMacroGroup MakeMacroGroup(Draw draw)
 /// Whose data an object carries.
 enum class Owner { Unknown, ThisLibrary, Other };
 Owner GetOwner(HostRef object);
-
-/// While the host's edit mode is on, the objects inside a macro object are changed in that object's own frame.
-bool HostEditModeOn();
-void HostEditModeOff();

@@ -2,6 +2,7 @@
 
 #include "objmodel/bases/columns.h"
 #include "objmodel/record/object_blob.h"
+#include "platform/vardel/automation/reference_count.h"
 #include "platform/vardel/constants.h"
 #include "platform/vardel/hot_point_interfaces.h"
 
@@ -288,7 +289,7 @@ private:
     bool m_mirroredByHost = false;
     /// The host's buffer is everybody's: what waits there is ours only after our DrawFragment.
     bool m_drawingInBuffer = false;
-    ULONG m_referenceCount = 0;
+    cReferenceCount m_references;
 
     DragState m_dragState = DragState::Idle;
     /// The two points, in the document's coordinates.

@@ -16,11 +16,6 @@ using db::cProjection;
 
 namespace {
 
-// The attributes by which a fragment's author describes a hot point.
-constexpr double kPairKeyAttribute = 323989725558.0;
-constexpr double kNameAttribute = 321020965211.0;
-constexpr double kNumbersAttribute = 323727180200.0;
-
 /// An extent or a scale factor below this counts as none.
 constexpr double kTiny = 0.0001;
 
@@ -58,11 +53,11 @@ void ApplyAttribute(HostRef attribute, cHotPoint& hotPoint)
     double type = 0.0;
     if (!GetAttributeType(attribute, nullptr, nullptr, nullptr, nullptr, &type))
         return;
-    if (type == kPairKeyAttribute && HasPartners(hotPoint.type))
+    if (type == host::attribute::kPairKey && HasPartners(hotPoint.type))
         ReadAttributeValue(attribute, 0, 0, &hotPoint.pairKey, sizeof hotPoint.pairKey);
-    else if (type == kNameAttribute)
+    else if (type == host::attribute::kHotPointName)
         hotPoint.name = ReadTextValue(attribute);
-    else if (type == kNumbersAttribute)
+    else if (type == host::attribute::kNumbers)
         hotPoint.numbers = PositiveNumbers(ReadTextValue(attribute));
 }
 
@@ -91,25 +86,6 @@ bool ExcludeFromGroup(HostRef group, Predicate unwanted)
             return false;
     }
     return static_cast<bool>(members);
-}
-
-/// The size parameters that run along the axes of a drawing.
-struct ShownSizes {
-    int alongX;
-    int alongY;
-};
-
-constexpr ShownSizes kSizesFromAbove = {db::column::kLength, db::column::kWidth};
-
-std::optional<ShownSizes> SizesShownBy(const CString& projection)
-{
-    if (projection == cProjection::kTop)
-        return kSizesFromAbove;
-    if (projection == cProjection::kFront || projection == cProjection::kBack)
-        return ShownSizes{db::column::kLength, db::column::kHeight};
-    if (projection == cProjection::kLeft || projection == cProjection::kRight)
-        return ShownSizes{db::column::kWidth, db::column::kHeight};
-    return std::nullopt;
 }
 
 bool IsUsableFactor(double factor)
@@ -202,27 +178,30 @@ bool cObject::FitToSizes(HostRef group, bool measure, bool noScale)
     if (extent.y < kTiny)
         extent.y = sizes.y;
 
-    const auto takeExtentAs = [&](const ShownSizes& shown) {
+    const auto takeExtentAs = [&](const db::cShownSizes& shown) {
         SetParam(shown.alongX, extent.x);
         SetParam(shown.alongY, extent.y);
     };
     const bool standardSymbol = m_data.projectionType == cProjection::kGost;
-    const std::optional<ShownSizes> shown = SizesShownBy(m_data.projectionName);
+    const auto drawnIn = cProjection::SizesShownBy(m_data.projectionType, m_data.projectionName);
+    const auto named = cProjection::SizesShownByName(m_data.projectionName);
     if (standardSymbol)
-        takeExtentAs(kSizesFromAbove);
-    if (measure && shown)
-        takeExtentAs(*shown);
-    if (measure || noScale)
+        takeExtentAs(*drawnIn);
+    if (measure && named)
+        takeExtentAs(*named);
+    if (measure || noScale || !drawnIn)
         return true;
 
+    // The sizes as they came: a GOST symbol has just taken its extent for its length and width.
+    const auto sizeAlong = [&sizes](int column) {
+        return column == db::column::kLength ? sizes.x : column == db::column::kWidth ? sizes.y : sizes.z;
+    };
+    double divisor = 1.0;
     if (standardSymbol) {
         const double scale = cObjectEnvironment::Current().GetScale();
-        const double divisor = scale > kMinViewScale ? scale : 1.0;
-        return Scale(group, m_data.hotPoints, cPoint2D(sizes.x / extent.x / divisor, sizes.y / extent.y / divisor));
+        divisor = scale > kMinViewScale ? scale : 1.0;
     }
-    if (!shown)
-        return true;
     return Scale(
         group, m_data.hotPoints,
-        cPoint2D(GetParam(shown->alongX).AsDouble() / extent.x, GetParam(shown->alongY).AsDouble() / extent.y));
+        cPoint2D(sizeAlong(drawnIn->alongX) / extent.x / divisor, sizeAlong(drawnIn->alongY) / extent.y / divisor));
 }

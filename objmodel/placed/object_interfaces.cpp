@@ -64,15 +64,12 @@ HRESULT cObject::QueryInterface(REFIID iid, void** object)
 
 ULONG cObject::AddRef()
 {
-    return ++m_referenceCount;
+    return m_references.AddRef();
 }
 
 ULONG cObject::Release()
 {
-    if (m_referenceCount > 1)
-        return --m_referenceCount;
-    delete this;
-    return 0;
+    return m_references.Release(this);
 }
 
 const cHotPoint* cObject::FindVisibleHotPoint(int visibleIndex) const

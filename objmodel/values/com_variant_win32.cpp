@@ -1,8 +1,7 @@
 #include "objmodel/values/com_variant.h"
 
 #include "objmodel/values/literals.h"
-
-#include <comdef.h>
+#include "platform/framework/com_error.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ std::wstring_view NumberTextOf(const VARIANT& value)
 VARIANT Coerce(const VARIANT& value, VARTYPE type)
 {
     VARIANT number{};
-    if (const HRESULT result = ::VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, type); FAILED(result))
-        throw _com_error(result);
+    ThrowIfFailed(::VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, type));
     return number;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/framework/text.h"
 
+#include <memory>
+#include <optional>
+
 /// Base of the framework's errors: something that can tell the user what went wrong.
 class CException {
 public:
@@ -19,3 +22,21 @@ public:
         return true;
     }
 };
+
+/// What the exception being handled says, when it is a thrown text or one of the framework's errors of type `Error`
+/// (by reference, or by pointer, which is then deleted); none for anything else. Call it only inside a catch block.
+template <class Error = CException>
+std::optional<CString> DescribeCurrentException()
+{
+    try {
+        throw;
+    } catch (const CString& text) {
+        return text;
+    } catch (const Error& error) {
+        return error.GetText();
+    } catch (const Error* error) {
+        return std::unique_ptr<const Error>(error)->GetText();
+    } catch (...) {
+        return std::nullopt;
+    }
+}

@@ -126,3 +126,26 @@ constexpr double kAnyAttributeType = 0.0;
 constexpr int kCurveStyle = 1;
 
 } // namespace host
+
+/// The types of the attributes that the library reads; the host gives an attribute's type as a double.
+namespace host::attribute {
+
+// Of a point object in a fragment: they describe the hot point that the point stands for.
+/// A number: the hot points of a pair have equal keys.
+constexpr double kPairKey = 323989725558.0;
+/// A text in the system code page: the column that a two-point drag sets.
+constexpr double kHotPointName = 321020965211.0;
+/// A text in the system code page: numbers separated by '|'.
+constexpr double kNumbers = 323727180200.0;
+
+// Of an object of the library's earlier version that keeps its data in attributes.
+/// A text: the object's fragment library.
+constexpr double kOldLibraryPath = 277288035755.0;
+/// Reals: how many parameters, and how many hot points, the object stores.
+constexpr double kOldParamCount = 264141833410.0;
+constexpr double kOldHotPointCount = 227336841397.0;
+/// Texts: the two mark templates.
+constexpr double kOldMarkTemplate1 = 251573164050.0;
+constexpr double kOldMarkTemplate2 = 248647504845.0;
+
+} // namespace host::attribute

@@ -5,6 +5,17 @@
 
 #include "platform/vardel/api2d.h"
 
+/// While the host's edit mode is on, the objects inside a macro object are changed in that object's own frame.
+inline bool HostEditModeOn()
+{
+    return SetEditMode(1) != 0;
+}
+
+inline void HostEditModeOff()
+{
+    SetEditMode(0);
+}
+
 namespace host {
 
 /// Owns a reference and gives it back through `close`.
@@ -64,10 +75,10 @@ inline HostRef MakeEmptyGroup(GroupKind kind)
 /// The host's edit mode, on for as long as the scope lives.
 class EditModeScope {
 public:
-    EditModeScope() : m_on(SetEditMode(1) != 0) {}
+    EditModeScope() : m_on(HostEditModeOn()) {}
     EditModeScope(const EditModeScope&) = delete;
     EditModeScope& operator=(const EditModeScope&) = delete;
-    ~EditModeScope() { SetEditMode(0); }
+    ~EditModeScope() { HostEditModeOff(); }
 
     explicit operator bool() const { return m_on; }
 

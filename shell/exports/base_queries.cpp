@@ -5,6 +5,7 @@
 #include "objmodel/values/com_variant.h"
 #include "platform/vardel/api2d.h"
 #include "sdk/plotix.h"
+#include "sdk/replies.h"
 #include "shell/application/app.h"
 #include "shell/exports/replies.h"
 
@@ -56,31 +57,11 @@ void AddToReply(px::cEDBInfo& reply, const Rows& rows)
     }
 }
 
-void WriteFlatValue(CArchive& reply, const variant& value)
-{
-    reply << static_cast<std::uint8_t>(value.GetType());
-    if (value.IsInt()) {
-        reply << value.AsInt();
-    } else if (value.IsDouble()) {
-        reply << value.AsDouble();
-    } else {
-        const CString text = value.AsText();
-        reply.WriteCount(text.GetLength() + 1);
-        for (int i = 0; i <= text.GetLength(); ++i)
-            reply << static_cast<std::uint16_t>(text[i]);
-    }
-}
-
 void WriteFlatReply(const Rows& rows, void** outData, unsigned* outSize)
 {
-    CArchive reply;
-    reply.WriteCount(rows.size());
-    for (const db::cRecord* row : rows) {
-        reply << row->owner->owner->number;
-        reply.WriteCount(row->values.size());
-        for (const variant& value : row->values)
-            WriteFlatValue(reply, value);
-    }
+    px::cFlatRows reply(rows.size());
+    for (const db::cRecord* row : rows)
+        reply.AddRow(row->owner->owner->number, row->values);
     *outData = px::AllocateBlock(reply.GetBytes());
     *outSize = reply.GetBytes().size();
 }
@@ -95,9 +76,7 @@ unsigned WriteTable(CArchive& reply, const db::cTable& table, const cValueSelect
             const std::vector<CString> texts = selection.GetTexts(rows[row]->values);
             if (texts.empty())
                 continue;
-            reply << folder << row;
-            for (const CString& text : texts)
-                reply << text;
+            px::WriteRowTexts(reply, folder, row, texts);
             items += 2 + texts.size();
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/framework/code_page.h"
 #include "platform/vardel/api2d.h"
 #include "sdk/plotix.h"
+#include "sdk/replies.h"
 #include "shell/application/app.h"
 #include "shell/exports/replies.h"
 
@@ -80,9 +81,8 @@ __declspec(dllexport) int __stdcall plotix_GetParams_2010(HostRef reference, voi
         if (cObject object; outData && object.LoadFromHost(reference)) {
             texts = cValueSelection(indices, ioCount).GetTexts(object.GetParams());
             CArchive reply;
-            for (const CString& text : texts)
-                reply << text;
-            ReplyWith(reply << object.GetLevel(), outData, outSize);
+            px::WriteParamTexts(reply, texts, object.GetLevel());
+            ReplyWith(reply, outData, outSize);
             SetIfGiven<unsigned>(ioCount, texts.size());
         } else {
             ReplyWithNothing(outData, outSize, ioCount);

@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr double kLibraryPathAttribute = 277288035755.0;
-constexpr double kParamCountAttribute = 264141833410.0;
-constexpr double kHotPointCountAttribute = 227336841397.0;
-constexpr double kMarkTemplate1Attribute = 251573164050.0;
-constexpr double kMarkTemplate2Attribute = 248647504845.0;
-
 /// The host tells nothing of how many items it has stored, so a count is only held to what no real object comes near.
 constexpr int kMaxCount = 10'000;
 
@@ -108,8 +102,8 @@ Heading ReadHeading(const Api5Root& api, const Transfer& transfer, HostRef objec
     for (HostRef attribute = iterator.MoveNextAttr(Api5Iterator::Step::First); attribute != 0;
          attribute = iterator.MoveNextAttr(Api5Iterator::Step::Next)) {
         const std::optional<double> type = attributes.GetAttrType(attribute);
-        const bool isPath = type == kLibraryPathAttribute;
-        if (!isPath && type != kParamCountAttribute && type != kHotPointCountAttribute)
+        const bool isPath = type == host::attribute::kOldLibraryPath;
+        if (!isPath && type != host::attribute::kOldParamCount && type != host::attribute::kOldHotPointCount)
             continue;
         const auto row = transfer.Read(
             isPath ? "T" : "R", [&](const Api5UserParam& data) { return attributes.ReadAttrRow(attribute, data); });
@@ -118,7 +112,8 @@ Heading ReadHeading(const Api5Root& api, const Transfer& transfer, HostRef objec
         if (isPath)
             heading.libraryPath = row->front().AsText();
         else
-            (type == kParamCountAttribute ? heading.paramCount : heading.hotPointCount) = row->front().AsInt();
+            (type == host::attribute::kOldParamCount ? heading.paramCount : heading.hotPointCount) =
+                row->front().AsInt();
     }
     return heading;
 }
@@ -193,7 +188,7 @@ std::optional<ObjectBlob> ReadOldAttributes(const Api5Root& api, HostRef object)
         return std::nullopt;
 
     ObjectBlob blob = MakeBlob(heading, *items);
-    blob.markTemplate1 = GetObjectAttributeText(object, kMarkTemplate1Attribute);
-    blob.markTemplate2 = GetObjectAttributeText(object, kMarkTemplate2Attribute);
+    blob.markTemplate1 = GetObjectAttributeText(object, host::attribute::kOldMarkTemplate1);
+    blob.markTemplate2 = GetObjectAttributeText(object, host::attribute::kOldMarkTemplate2);
     return blob;
 }

@@ -1,6 +1,7 @@
 #include "shell/level/event_manager.h"
 
 #include "platform/vardel/automation/api7_panel.h"
+#include "platform/vardel/automation/reference_count.h"
 
 namespace {
 
@@ -55,15 +56,8 @@ public:
         return S_OK;
     }
 
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.AddRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return m_references.Release(this); }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
     {
@@ -96,7 +90,7 @@ public:
 private:
     cEventManager* m_owner;
     IID m_eventIid;
-    ULONG m_references = 0;
+    cReferenceCount m_references;
 };
 
 cEventManager::cEventManager(IUnknown* source, const IID& eventIid)

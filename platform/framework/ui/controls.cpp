@@ -131,11 +131,6 @@ void CProgressCtrl::SetPos(int position) const
     Send(PBM_SETPOS, position);
 }
 
-int CProgressCtrl::GetPos() const
-{
-    return Send(PBM_GETPOS);
-}
-
 bool CToolTipCtrl::Create(const WindowRef& dialog)
 {
     if (m_hWnd)

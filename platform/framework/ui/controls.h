@@ -47,7 +47,6 @@ public:
     void SetRange(int lower, int upper) const;
     void SetStep(int step) const;
     void SetPos(int position) const;
-    int GetPos() const;
 };
 
 /// The tooltips of a dialog's controls. The dialog relays its mouse messages from PreTranslateMessage.

@@ -14,8 +14,6 @@ public:
     CMenu& operator=(const CMenu&) = delete;
     ~CMenu() { DestroyMenu(); }
 
-    HMENU GetSafeHmenu() const { return m_menu; }
-
     bool CreatePopupMenu();
     void DestroyMenu();
 

@@ -26,20 +26,14 @@ UINT DefaultIcon(UINT type)
     return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
 }
 
-CString DescribeCurrentException()
+CString DescribeForUser()
 {
     try {
         throw;
-    } catch (const CException& error) {
-        return error.GetText();
-    } catch (const CException* error) {
-        return std::unique_ptr<const CException>(error)->GetText();
-    } catch (const CString& text) {
-        return text;
     } catch (const std::bad_alloc&) {
         return L"Недостаточно памяти";
     } catch (...) {
-        return L"Не удалось выполнить операцию";
+        return DescribeCurrentException().value_or(L"Не удалось выполнить операцию");
     }
 }
 
@@ -56,7 +50,7 @@ int ShowMessage(const CString& text, UINT type)
 void ReportCurrentException() noexcept
 {
     try {
-        ShowMessage(DescribeCurrentException(), MB_OK | MB_ICONERROR);
+        ShowMessage(DescribeForUser(), MB_OK | MB_ICONERROR);
     } catch (...) {
         ::MessageBeep(MB_ICONERROR); // no memory even for the text
     }

@@ -1,5 +1,6 @@
 #include "platform/framework/ui/shell_dialogs.h"
 
+#include "platform/framework/com_scope.h"
 #include "platform/framework/ui/gdi.h"
 
 #include <commdlg.h>
@@ -50,22 +51,6 @@ std::vector<std::wstring> RunFileDialog(HWND owner, const CString& filter, const
     return texts;
 }
 
-/// The resizable folder browser works only on a thread that has OLE.
-class OleScope {
-public:
-    OleScope() : m_started(SUCCEEDED(::OleInitialize(nullptr))) {}
-    OleScope(const OleScope&) = delete;
-    OleScope& operator=(const OleScope&) = delete;
-    ~OleScope()
-    {
-        if (m_started)
-            ::OleUninitialize();
-    }
-
-private:
-    bool m_started;
-};
-
 void FreeItemList(void* list)
 {
     ::CoTaskMemFree(list);
@@ -97,7 +82,7 @@ std::vector<CString> AskForFiles(HWND owner, const CString& filter, const CStrin
 
 std::optional<CString> AskForFolder(HWND owner, const CString& title)
 {
-    const OleScope ole;
+    const cComScope ole(cComScope::Kind::Ole);
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW request{};
     request.hwndOwner = owner;

@@ -112,14 +112,6 @@ void* CTreeCtrl::GetItemData(HTREEITEM item) const
     return item && Send(TVM_GETITEMW, 0, &fields) ? reinterpret_cast<void*>(fields.lParam) : nullptr;
 }
 
-void CTreeCtrl::SetItemData(HTREEITEM item, const void* data) const
-{
-    TVITEMW fields = Fields(item, TVIF_PARAM);
-    fields.lParam = reinterpret_cast<LPARAM>(data);
-    if (item)
-        Send(TVM_SETITEMW, 0, &fields);
-}
-
 int CTreeCtrl::GetItemImage(HTREEITEM item) const
 {
     TVITEMW fields = Fields(item, TVIF_IMAGE);

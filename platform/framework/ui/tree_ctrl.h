@@ -40,7 +40,6 @@ public:
 
     CString GetItemText(HTREEITEM item) const;
     void* GetItemData(HTREEITEM item) const;
-    void SetItemData(HTREEITEM item, const void* data) const;
     /// The normal image; -1 when it cannot be read.
     int GetItemImage(HTREEITEM item) const;
     void SetItemImage(HTREEITEM item, int image, int selectedImage) const;

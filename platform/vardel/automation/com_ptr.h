@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vardel/automation/com_error.h"
+#include "platform/framework/com_error.h"
 #include "platform/vardel/automation/com_values.h"
 #include "platform/vardel/automation/interface_id.h"
 

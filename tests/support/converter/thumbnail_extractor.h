@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "converter/services/com_scope.h"
+#include "platform/framework/com_scope.h"
 #include "platform/framework/text.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/vardel/automation/com_error.h"
+#include "platform/framework/com_error.h"
 
 #include <cstdio>
 #include <string>
