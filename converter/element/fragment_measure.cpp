@@ -45,7 +45,11 @@ void ApplyCheckLayers(const Api5Document2D& document, const CElementWriter& writ
         if (layer == 0)
             continue;
         const bool on = folder.records.front()->GetValue(property.index).AsInt() != 0;
-        host::SetParameters(layer, on ? LayerState::Visible : LayerState::Hidden, ParameterKind::State);
+        // The layer's state block is read, changed and written back.
+        LayerState state = {};
+        host::GetParameters(layer, state, ParameterKind::State);
+        state = on ? LayerState::Visible : LayerState::Hidden;
+        host::SetParameters(layer, state, ParameterKind::State);
     }
 }
 

@@ -55,8 +55,8 @@ void AddUtilnetChecksumAttributes(const ChecksumService& checksum)
     }
 }
 
-CString ComputeChecksum(const ChecksumService& checksum, HostRef document)
+CString ComputeChecksum(const ChecksumService& checksum, HostRef object, HostRef document)
 {
-    checksum.Call(&api7::IChecksum::Compute, document, document, HostFlag(true));
+    checksum.Call(&api7::IChecksum::Compute, object, document, HostFlag(true));
     return checksum.Get(&api7::IChecksum::GetText).View();
 }

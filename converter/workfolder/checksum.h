@@ -12,4 +12,9 @@ ChecksumService GetChecksumService(cHostAutomation& host);
 /// Makes the connection points of the current document, a symbol of an engineering network, part of the next checksum.
 void AddUtilnetChecksumAttributes(const ChecksumService& checksum);
 
-CString ComputeChecksum(const ChecksumService& checksum, HostRef document);
+/// Compute takes a reference in two places; for a document, its own reference in both.
+CString ComputeChecksum(const ChecksumService& checksum, HostRef object, HostRef document);
+inline CString ComputeChecksum(const ChecksumService& checksum, HostRef document)
+{
+    return ComputeChecksum(checksum, document, document);
+}

@@ -35,7 +35,10 @@ std::optional<CString> RotateModel(cHostAutomation& host, const CString& copy, b
         return std::nullopt;
     }
     const Api5Document3D model = host.GetRoot().GetActiveDocument3D();
-    const CString checksum = ComputeChecksum(GetChecksumService(host), model.GetReference());
+    const ChecksumService service = GetChecksumService(host);
+    // The model's reference is asked for once for each of the two places that take it.
+    const HostRef object = model.GetReference();
+    const CString checksum = ComputeChecksum(service, object, model.GetReference());
     if (!utilnet)
         model.GetPart().GetEntity(api5::part::kTurnEntity).Apply();
     ReleaseHostDocument(document.Get());

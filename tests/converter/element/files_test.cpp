@@ -133,6 +133,19 @@ TEST_F(Model, TheHostGetsEachFlagAsTheInteger1)
                                    "Api5Document2D::Open VT_I4 1"));
 }
 
+TEST_F(Model, ItsChecksumTakesItsReferenceReadOnceForEachPlace)
+{
+    standin::StartCallLog();
+    ASSERT_EQ(WriteWithModel(), L"");
+    std::vector<std::string> calls;
+    std::ranges::copy_if(standin::TakeCallLog(), std::back_inserter(calls), [](const std::string& call) {
+        return call == "Api5Document3D::GetReference" || call == "IChecksum::Compute";
+    });
+    // The fragment's checksum, then the model's.
+    EXPECT_THAT(calls, ElementsAre("IChecksum::Compute", "Api5Document3D::GetReference", "Api5Document3D::GetReference",
+                                   "IChecksum::Compute"));
+}
+
 TEST_F(Model, TheCopyOfAReadOnlyModelIsTurnedToo)
 {
     ASSERT_TRUE(SetFileAttributesW(m_model.GetString(), FILE_ATTRIBUTE_READONLY));

@@ -85,6 +85,19 @@ line 0, 0, 0, 9000
     document.Close();
 }
 
+TEST_F(Preview, TheStateOfACheckLayerIsReadBeforeItIsWrittenBack)
+{
+    standin::StartCallLog();
+    ASSERT_EQ(Write(kTable + kFolder + Row(L"a") + L"[END]\n[PROPERTIES_0]\nCHECK \"Вкл\" A12 L1\n",
+                    "fragment \"Box\"\nlayer 1\nline 0, 0, 2000, 1000\n"),
+              L"");
+    const std::vector<std::string> calls = standin::TakeCallLog();
+    const auto layer = std::ranges::find(calls, "Api5Document2D::GetLayer");
+    ASSERT_GE(std::distance(layer, calls.end()), 3);
+    EXPECT_THAT(std::vector(layer, layer + 3),
+                ElementsAre("Api5Document2D::GetLayer", "GetObjectParameters", "SetObjectParameters"));
+}
+
 TEST(PreviewText, ARealHasSixDigitsAndAPeriodWhateverLocaleTheHostHasSet)
 {
     ASSERT_TRUE(std::setlocale(LC_NUMERIC, "Russian"));
