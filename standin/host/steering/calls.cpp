@@ -56,6 +56,7 @@ void StopFailing()
 void ResetCalls()
 {
     TheGate() = {};
+    TheHost().leftBehind.clear();
 }
 
 std::vector<std::string> Refusals()
@@ -66,7 +67,7 @@ std::vector<std::string> Refusals()
 std::vector<std::string> LeftOpen()
 {
     const Host& state = TheHost();
-    std::vector<std::string> open;
+    std::vector<std::string> open = state.leftBehind;
     for (const auto& [reference, entity] : Entities())
         if (const char* name = entity->OpenAs(); name && !entity->closeFailed)
             open.emplace_back(name);

@@ -59,11 +59,18 @@ TEST(HostObjects, ClosingADocumentFreesAllOfItAndReturnsToThePreviousOne)
     EXPECT_NE(GetInsertionVariables(InsertFragment(LoadFragmentDefinition(fragment.c_str(), L"n"), 0, &placement)), 0);
     Specify(DrawTemporaryLine().macro, L"text");
     BeginGroup(GroupKind::Model);
-    EXPECT_THAT(LeftOpen(), ElementsAre("hidden document", "open group", "temporary group"));
+    BeginMacroObject();
+    CreateSpecObject(L"graphic.lyt", 1, 20, 0);
+    EXPECT_THAT(LeftOpen(), ElementsAre("hidden document", "open group", "open macro object", "specification object",
+                                        "temporary group"));
 
+    // What was still open goes with the document, but is held against the library.
     ASSERT_TRUE(CloseHostDocument(scratch));
     EXPECT_EQ(GetActiveDocument2D(), sheet);
     EXPECT_EQ(LiveEntities(), entities);
+    EXPECT_THAT(LeftOpen(), ElementsAre("open group at a close", "open macro object at a close",
+                                        "open specification object at a close"));
+    ResetCalls();
     EXPECT_THAT(LeftOpen(), IsEmpty());
 }
 
