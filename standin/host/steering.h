@@ -242,17 +242,16 @@ STANDIN_API void FailCall(int nth);
 /// The name of the last call that was made to fail; empty when there has been none.
 STANDIN_API std::string LastFailedCall();
 STANDIN_API void StopFailing();
-/// Stops failing, and forgets the counts, the last failed call, the refusals and what LeftOpen remembers of things
-/// that have gone.
+/// Stops failing, and forgets the counts, the last failed call and the refusals.
 STANDIN_API void ResetCalls();
 /// The calls that the host refused by itself, each with its reason: a stale reference, a fragment that is missing...
 STANDIN_API std::vector<std::string> Refusals();
 
 /// What libraries opened and did not close, such as "iterator" or "hidden document"; empty when all is tidy. It also
-/// remembers what was still open when what held it went: "open group at a close" (or "open macro object" or "open
-/// specification object") for a document that closed, and "temporary group never ended" for a command, a request or
-/// an event of it that ended. What a library did try to close, in a call that was made to fail, is not held against
-/// it. Dynamic arrays and interfaces may be kept on purpose, and are counted apart.
+/// remembers, for as long as the process runs, what was still open when what held it went: "open group at a close"
+/// (or "open macro object" or "open specification object") for a document that closed, and "temporary group never
+/// ended" for a command, a request or an event of it that ended. What a library did try to close, in a call that was
+/// made to fail, is not held against it. Dynamic arrays and interfaces may be kept on purpose, and are counted apart.
 STANDIN_API std::vector<std::string> LeftOpen();
 STANDIN_API int LiveArrays();
 STANDIN_API int LiveInterfaces();

@@ -24,11 +24,10 @@ Document& OpenDocument(DocumentKind kind, const std::wstring& path, bool hidden)
 void CloseDocument(Document& document)
 {
     // The document closes all the same, but a library should have ended these first.
-    std::vector<std::string>& leftBehind = TheHost().leftBehind;
     for (const HostRef collector : document.collectors)
-        leftBehind.emplace_back(Find<Object>(collector) ? "open macro object at a close" : "open group at a close");
+        NoteLeftBehind(Find<Object>(collector) ? "open macro object at a close" : "open group at a close");
     if (const auto* open = Find<SpecObject>(TheHost().openSpecObject); open && open->document == &document)
-        leftBehind.emplace_back("open specification object at a close");
+        NoteLeftBehind("open specification object at a close");
 
     document.selection.clear();
     while (!document.groups.empty())

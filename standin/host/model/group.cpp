@@ -94,7 +94,7 @@ void DropTemporaryGroups(HostRef since, HostRef except)
         if (!group || reference == except)
             continue;
         if (std::ranges::count(group->document->collectors, reference) > 0)
-            TheHost().leftBehind.emplace_back("temporary group never ended");
+            NoteLeftBehind("temporary group never ended");
         Dissolve(*group);
     }
 }

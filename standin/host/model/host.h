@@ -36,6 +36,8 @@ struct Host {
 
 /// Made on first use, with one empty sheet, and kept until the process ends.
 Host& TheHost();
+/// Adds to the host's leftBehind, which a long run cannot grow without bound.
+void NoteLeftBehind(const char* what);
 void RequestRedraw();
 
 /// These have no closing backslash.

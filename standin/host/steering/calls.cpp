@@ -56,7 +56,6 @@ void StopFailing()
 void ResetCalls()
 {
     TheGate() = {};
-    TheHost().leftBehind.clear();
 }
 
 std::vector<std::string> Refusals()

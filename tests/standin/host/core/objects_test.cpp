@@ -70,8 +70,6 @@ TEST(HostObjects, ClosingADocumentFreesAllOfItAndReturnsToThePreviousOne)
     EXPECT_EQ(LiveEntities(), entities);
     EXPECT_THAT(LeftOpen(), ElementsAre("open group at a close", "open macro object at a close",
                                         "open specification object at a close"));
-    ResetCalls();
-    EXPECT_THAT(LeftOpen(), IsEmpty());
 }
 
 TEST(HostObjects, TheBufferCarriesADrawingBetweenDocumentsOnce)

@@ -134,14 +134,14 @@ TEST(HostRequests, ATemporaryGroupNeverEndedGoesWithItsEventOrCommandButIsHeldAg
     RequestWithRubberBand(forgetful, {Event::Move(1, 0), Event::Move(2, 0)});
     EXPECT_THAT(LeftOpen(), ElementsAre("temporary group never ended", "temporary group never ended"));
     EXPECT_EQ(LiveEntities(), entities);
-    ResetCalls();
 
     // A group that is ended is the host's to drop.
     host::MakeEmptyGroup(GroupKind::Temporary);
     BeginGroup(GroupKind::Temporary);
     DrawLineSegment(0, 0, 1, 1, LineStyle::Main);
     EndCommand();
-    EXPECT_THAT(LeftOpen(), ElementsAre("temporary group never ended"));
+    EXPECT_THAT(LeftOpen(), ElementsAre("temporary group never ended", "temporary group never ended",
+                                        "temporary group never ended"));
     EXPECT_EQ(LiveEntities(), entities);
 }
 
