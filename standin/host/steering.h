@@ -249,8 +249,9 @@ STANDIN_API std::vector<std::string> Refusals();
 
 /// What libraries opened and did not close, such as "iterator" or "hidden document"; empty when all is tidy. It also
 /// remembers, for as long as the process runs, what was still open when what held it went: "open group at a close"
-/// (or "open macro object" or "open specification object") for a document that closed, and "temporary group never
-/// ended" for a command, a request or an event of it that ended. What a library did try to close, in a call that was
+/// (or "open macro object" or "open specification object") for a document that closed, "open group deleted" (and so
+/// on) for one that a library deleted, and "temporary group never ended" for a command, a request or an event of it
+/// that ended. What a library did try to close, in a call that was
 /// made to fail, is not held against it. Dynamic arrays and interfaces may be kept on purpose, and are counted apart.
 STANDIN_API std::vector<std::string> LeftOpen();
 STANDIN_API int LiveArrays();

@@ -72,6 +72,20 @@ TEST(HostObjects, ClosingADocumentFreesAllOfItAndReturnsToThePreviousOne)
                                         "open specification object at a close"));
 }
 
+TEST(HostObjects, WhatIsDeletedWhileOpenGoesButIsHeldAgainstTheLibrary)
+{
+    const HostRef group = BeginGroup(GroupKind::Temporary);
+    BeginMacroObject();
+    CreateSpecObject(L"graphic.lyt", 1, 20, 0);
+    LinkSpecObject(Members(group).at(0));
+    EXPECT_TRUE(DeleteDocObject(group));
+    EXPECT_TRUE(DetachGroup(BeginGroup(GroupKind::Model)));
+
+    EXPECT_THAT(SpecEntries(), IsEmpty());
+    EXPECT_THAT(LeftOpen(), ElementsAre("open group deleted", "open group deleted", "open macro object deleted",
+                                        "open specification object deleted"));
+}
+
 TEST(HostObjects, TheBufferCarriesADrawingBetweenDocumentsOnce)
 {
     const cDocumentRecord record(L"scratch");
