@@ -49,11 +49,11 @@ public:
         return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(Module(), name)));
     }
 
-    /// Runs a menu command. Temporary objects that it leaves behind are dropped.
+    /// Runs a menu command, and then ends it as EndCommand does.
     void Run(unsigned command) const;
     /// Runs the command that edits an object, with the object's view current. The first macro object that the library
-    /// places replaces the edited one, whose specification entries go with it. Returns the object that now stands for
-    /// it, which is `object` itself when nothing was placed.
+    /// places replaces the edited one, whose specification entries go with it; any later one is a new object. Returns
+    /// the object that now stands for it, which is `object` itself when nothing was placed.
     HostRef Edit(HostRef object, unsigned command = 1) const;
 
 private:
@@ -62,9 +62,16 @@ private:
     HMODULE m_module;
 };
 
-/// What GetActiveLibraryObject answers, for a test that calls an entry point itself. It follows a replacement.
+/// What the host does when a command ends, for a test that calls a library's code itself: the temporary objects go,
+/// and a temporary group that was never ended counts as left open.
+STANDIN_API void EndCommand();
+
+/// What GetActiveLibraryObject answers, for a test that calls an entry point itself. It follows a replacement, which
+/// happens once: later objects that stay are new ones, until the object to edit is set again.
 STANDIN_API void SetObjectToEdit(HostRef object);
 STANDIN_API HostRef ObjectToEdit();
+/// Every object that took the place of an edited one so far, in order.
+STANDIN_API std::vector<Replacement> Replacements();
 
 // Point requests
 //
@@ -77,7 +84,7 @@ STANDIN_API void QueueEvents(const std::vector<CursorEvent>& events);
 /// Drops the events that no request took, and returns their number.
 STANDIN_API int DiscardEvents();
 STANDIN_API void SetEventSource(EventSource source);
-/// The request that runs now.
+/// The request that runs now, with what the library put into its records.
 STANDIN_API std::optional<RequestInfo> RunningRequest();
 /// The temporary group shown at the cursor during a request or a drag: the object, or a rubber band. 0 for none.
 STANDIN_API HostRef Phantom();
@@ -243,9 +250,12 @@ STANDIN_API void ResetCalls();
 /// The calls that the host refused by itself, each with its reason: a stale reference, a fragment that is missing...
 STANDIN_API std::vector<std::string> Refusals();
 
-/// What libraries opened and did not close, such as "iterator" or "hidden document"; empty when all is tidy. What a
-/// library did try to close, in a call that was made to fail, is not held against it. Dynamic arrays and interfaces
-/// may be kept on purpose, and are counted apart.
+/// What libraries opened and did not close, such as "iterator" or "hidden document"; empty when all is tidy. It also
+/// remembers, for as long as the process runs, what was still open when what held it went: "open group at a close"
+/// (or "open macro object" or "open specification object") for a document that closed, "open group deleted" (and so
+/// on) for one that a library deleted, and "temporary group never ended" for a command, a request or an event of it
+/// that ended. What a library did try to close, in a call that was
+/// made to fail, is not held against it. Dynamic arrays and interfaces may be kept on purpose, and are counted apart.
 STANDIN_API std::vector<std::string> LeftOpen();
 STANDIN_API int LiveArrays();
 STANDIN_API int LiveInterfaces();

@@ -74,7 +74,7 @@ int __stdcall ExcludeObjectFromGroup(HostRef group, HostRef object)
 
 int __stdcall DetachGroup(HostRef group)
 {
-    return ClosingCall(__func__, group, [&] { Dissolve(Get<Group>(group)); });
+    return ClosingCall(__func__, group, [&] { DeletingOpen([&] { Dissolve(Get<Group>(group)); }); });
 }
 
 int __stdcall ExplodeGroup(HostRef group)

@@ -50,12 +50,14 @@ IUnknown* __stdcall GetObjectInterface(HostRef object, HostRef)
 int __stdcall DeleteDocObject(HostRef object)
 {
     return ClosingCall(__func__, object, [&] {
-        if (Group* group = Find<Group>(object))
-            Erase(*group);
-        else if (SpecObject* specObject = Find<SpecObject>(object))
-            Erase(*specObject);
-        else
-            Erase(Get<Object>(object));
+        DeletingOpen([&] {
+            if (Group* group = Find<Group>(object))
+                Erase(*group);
+            else if (SpecObject* specObject = Find<SpecObject>(object))
+                Erase(*specObject);
+            else
+                Erase(Get<Object>(object));
+        });
     });
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vardel/api2d.h"
 #include "standin/host/model/document.h"
+#include "standin/host/model/host.h"
 
 namespace standin {
 
@@ -21,6 +23,23 @@ int ClosingCall(std::string_view call, HostRef reference, Body&& body) noexcept
             entity->closeFailed = true;
         return 0;
     });
+}
+
+/// The body of a call that deletes objects or groups. One that was still open, collecting new objects or columns, goes
+/// all the same, but counts as left open.
+template <class Body>
+void DeletingOpen(Body&& body)
+{
+    std::vector<std::pair<HostRef, const char*>> open;
+    for (const HostRef document : TheHost().documents)
+        for (const HostRef collector : Get<Document>(document).collectors)
+            open.emplace_back(collector, Find<Object>(collector) ? "open macro object deleted" : "open group deleted");
+    if (TheHost().openSpecObject != 0)
+        open.emplace_back(TheHost().openSpecObject, "open specification object deleted");
+    body();
+    for (const auto& [reference, what] : open)
+        if (!Find(reference))
+            NoteLeftBehind(what);
 }
 
 /// A host call that ends a mode. It ends it even when it is made to fail, or no later command could work.

@@ -54,17 +54,17 @@ public:
     }
     BOOL __stdcall UpdateDocument() override
     {
-        return HostCall("Document3D.UpdateDocument", [&] { Content(); });
+        return HostCall("Document3D.UpdateDocument", [&] { Log("Document3D.UpdateDocument"); });
     }
     Part3D* __stdcall GetPart(PartKind3D kind) override
     {
         return HostCall("Document3D.GetPart", [&] {
             const SharedModel content = Content();
             if (kind == PartKind3D::Own || !content->model.assembly)
-                return MakePartInterface(SharedPart(content, &content->model.part));
+                return MakePartInterface(SharedPart(content, &content->model.part), m_document, PartRole::Own);
             auto component = std::make_shared<ModelPart>();
             component->colour = PartColour();
-            return MakePartInterface(std::move(component), m_document);
+            return MakePartInterface(std::move(component), m_document, PartRole::NewComponent);
         });
     }
     BOOL __stdcall Create(Visibility3D visibility, DocumentKind3D kind) override
@@ -86,11 +86,17 @@ public:
     }
     BOOL __stdcall Save() override
     {
-        return HostCall("Document3D.Save", [&] { Write(Content()->file); });
+        return HostCall("Document3D.Save", [&] {
+            Write(Content()->file);
+            Log("Document3D.Save");
+        });
     }
     BOOL __stdcall SaveAs(const wchar_t* file) override
     {
-        return HostCall("Document3D.SaveAs", [&] { Write(RequiredText(file)); });
+        return HostCall("Document3D.SaveAs", [&] {
+            Write(RequiredText(file));
+            Log("Document3D.SaveAs");
+        });
     }
     BOOL __stdcall Close() override
     {
@@ -103,13 +109,17 @@ public:
     {
         return HostCall("Document3D.GetParts", [&] { return new PartsInterface(Content()); });
     }
-    BOOL __stdcall SetDocumentOption(int) override
+    BOOL __stdcall SetDocumentOption(int option) override
     {
-        return HostCall("Document3D.SetDocumentOption", [&] { Content(); });
+        return HostCall("Document3D.SetDocumentOption",
+                        [&] { Log(WithArgument("Document3D.SetDocumentOption", option)); });
     }
     BOOL __stdcall RebuildDocument() override
     {
-        return HostCall("Document3D.RebuildDocument", [&] { Content()->rebuilt = true; });
+        return HostCall("Document3D.RebuildDocument", [&] {
+            Content()->rebuilt = true;
+            Log("Document3D.RebuildDocument");
+        });
     }
     BOOL __stdcall SetPartFromFile(const wchar_t* file, Part3D* component, BOOL, BOOL) override
     {
@@ -125,6 +135,9 @@ private:
         Require(m_document == 0 && !m_viewed, "the document is bound already");
         m_document = standin::Create<ModelDocument>(std::move(model), visibility == Visibility3D::Hidden).ref;
     }
+
+    /// Refuses a document that is unbound or closed, as Content does.
+    void Log(std::string call) const { Content()->calls.push_back(std::move(call)); }
 
     void Write(const std::wstring& file) const
     {
@@ -155,7 +168,8 @@ Document3D* DocumentOfView(const char* call, HostRef view)
     return HostCall(call, [&] {
         const std::wstring& file = Get<Object>(view).modelFile;
         const auto model = ReadModelFile(file);
-        return model ? new DocumentInterface(std::make_shared<OpenModel>(OpenModel{file, *model})) : nullptr;
+        return model ? new DocumentInterface(std::make_shared<OpenModel>(OpenModel{.file = file, .model = *model}))
+                     : nullptr;
     });
 }
 

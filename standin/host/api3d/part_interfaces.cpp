@@ -138,11 +138,14 @@ private:
 
 class PartInterface : public Counted3D<Part3D> {
 public:
-    PartInterface(SharedPart part, HostRef assembly) : m_part(std::move(part)), m_assembly(assembly) {}
+    PartInterface(SharedPart part, HostRef document, PartRole role)
+        : m_part(std::move(part)), m_document(document), m_role(role)
+    {
+    }
 
     void Bind(const std::wstring& file)
     {
-        Require(m_assembly != 0, "not a new component");
+        RequireUnfinished();
         const ModelPart source = ReadPart(file);
         m_part->file = file;
         m_part->variables = source.variables;
@@ -179,7 +182,7 @@ public:
     }
     BOOL __stdcall Update() override
     {
-        return HostCall("Part3D.Update", [] {});
+        return HostCall("Part3D.Update", [&] { Log("Part3D.Update"); });
     }
     Placement3D* __stdcall GetPlacement() override
     {
@@ -192,8 +195,10 @@ public:
     }
     BOOL __stdcall ApplyPlacement() override
     {
-        return HostCall("Part3D.ApplyPlacement",
-                        [&] { m_part->placement = m_nextPlacement.value_or(m_part->placement); });
+        return HostCall("Part3D.ApplyPlacement", [&] {
+            m_part->placement = m_nextPlacement.value_or(m_part->placement);
+            Log("Part3D.ApplyPlacement");
+        });
     }
     VariableCollection3D* __stdcall GetVariables() override { return VariablesCall("Part3D.GetVariables", m_part); }
     Feature3D* __stdcall GetFeature() override
@@ -208,22 +213,25 @@ public:
     {
         return HostCall("Part3D.SetComponentFlag", [&] { m_part->flag = flag; });
     }
-    BOOL __stdcall SetComponentOption(int) override
+    BOOL __stdcall SetComponentOption(int option) override
     {
-        return HostCall("Part3D.SetComponentOption", [] {});
+        return HostCall("Part3D.SetComponentOption", [&] { Log(WithArgument("Part3D.SetComponentOption", option)); });
     }
     /// The assembly gets the component as it is now: what is set later is lost.
     BOOL __stdcall FinishComponent() override
     {
         return HostCall("Part3D.FinishComponent", [&] {
-            OpenModel& assembly = *Get<ModelDocument>(std::exchange(m_assembly, 0)).content;
+            RequireUnfinished();
+            OpenModel& assembly = *Get<ModelDocument>(m_document).content;
             assembly.model.components.push_back(*m_part);
             assembly.rebuilt = assembly.saved = false;
+            m_finished = true;
+            Log("Part3D.FinishComponent");
         });
     }
-    BOOL __stdcall CommitComponent(BOOL) override
+    BOOL __stdcall CommitComponent(BOOL commit) override
     {
-        return HostCall("Part3D.CommitComponent", [] {});
+        return HostCall("Part3D.CommitComponent", [&] { Log(WithArgument("Part3D.CommitComponent", commit)); });
     }
     /// The body keeps the sizes of its source, but not the colour.
     BOOL __stdcall MakeFromPartFile(const wchar_t* file, BOOL, BOOL mirrored) override
@@ -235,16 +243,40 @@ public:
     }
 
 private:
+    void RequireUnfinished() const
+    {
+        Require(m_role == PartRole::NewComponent && !m_finished, "not a new component, or a finished one");
+    }
+
+    void Log(std::string call) const
+    {
+        if (m_role != PartRole::Copy)
+            LogCall(m_document, std::move(call));
+    }
+
     SharedPart m_part;
-    HostRef m_assembly;
+    HostRef m_document;
+    PartRole m_role;
+    bool m_finished = false;
     std::optional<PartPlacement> m_nextPlacement;
 };
 
 } // namespace
 
-Part3D* MakePartInterface(SharedPart part, HostRef assembly)
+Part3D* MakePartInterface(SharedPart part, HostRef document, PartRole role)
 {
-    return new PartInterface(std::move(part), assembly);
+    return new PartInterface(std::move(part), document, role);
+}
+
+void LogCall(HostRef document, std::string call)
+{
+    if (auto* open = Find<ModelDocument>(document))
+        open->content->calls.push_back(std::move(call));
+}
+
+std::string WithArgument(std::string_view call, int argument)
+{
+    return std::string(call) + '(' + std::to_string(argument) + ')';
 }
 
 void BindComponent(Part3D& component, const std::wstring& file)

@@ -13,6 +13,12 @@ struct OpenModel {
     /// Whether the document has been rebuilt, and saved, since its last component was added.
     bool rebuilt = false;
     bool saved = false;
+    /// The calls that update, finish, commit, rebuild or save the document or a part of it, in order, with their
+    /// arguments: "Document3D.UpdateDocument", "Part3D.SetComponentOption(0)", "Part3D.Update",
+    /// "Part3D.ApplyPlacement", "Part3D.FinishComponent", "Part3D.CommitComponent(1)",
+    /// "Document3D.SetDocumentOption(2)", "Document3D.RebuildDocument", "Document3D.Save", "Document3D.SaveAs". Those
+    /// of a new component go to its assembly.
+    std::vector<std::string> calls{};
 };
 
 /// An empty assembly, which becomes the active 3D document.

@@ -23,6 +23,12 @@ Document& OpenDocument(DocumentKind kind, const std::wstring& path, bool hidden)
 
 void CloseDocument(Document& document)
 {
+    // The document closes all the same, but a library should have ended these first.
+    for (const HostRef collector : document.collectors)
+        NoteLeftBehind(Find<Object>(collector) ? "open macro object at a close" : "open group at a close");
+    if (const auto* open = Find<SpecObject>(TheHost().openSpecObject); open && open->document == &document)
+        NoteLeftBehind("open specification object at a close");
+
     document.selection.clear();
     while (!document.groups.empty())
         Dissolve(Get<Group>(*document.groups.begin()));

@@ -89,9 +89,14 @@ HostRef LatestTemporaryGroup(HostRef since)
 void DropTemporaryGroups(HostRef since, HostRef except)
 {
     const std::vector<HostRef> latest(TemporaryGroups().lower_bound(since), TemporaryGroups().end());
-    for (const HostRef reference : latest)
-        if (Group* group = Find<Group>(reference); group && reference != except)
-            Dissolve(*group);
+    for (const HostRef reference : latest) {
+        Group* group = Find<Group>(reference);
+        if (!group || reference == except)
+            continue;
+        if (std::ranges::count(group->document->collectors, reference) > 0)
+            NoteLeftBehind("temporary group never ended");
+        Dissolve(*group);
+    }
 }
 
 void FillBuffer(const std::vector<Object*>& objects)

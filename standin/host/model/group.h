@@ -29,7 +29,8 @@ void Dissolve(Group& group);
 void Erase(Group& group);
 /// The last temporary group made from that reference on; 0 for none.
 HostRef LatestTemporaryGroup(HostRef since);
-/// Dissolves the temporary groups made from that reference on, except one.
+/// Dissolves the temporary groups made from that reference on, except one, as the end of a command, a request or one
+/// of its events does. One that was never ended counts as left open.
 void DropTemporaryGroups(HostRef since, HostRef except = 0);
 
 /// Replaces what waits in the buffer by copies of the objects.

@@ -34,6 +34,14 @@ Host& TheHost()
     return *host;
 }
 
+void NoteLeftBehind(const char* what)
+{
+    // Enough to see what went wrong.
+    constexpr std::size_t kMaxLeftBehind = 200;
+    if (TheHost().leftBehind.size() < kMaxLeftBehind)
+        TheHost().leftBehind.emplace_back(what);
+}
+
 void RequestRedraw()
 {
     if (const auto& handler = TheHost().onRedraw)

@@ -24,6 +24,9 @@ struct Host {
     /// The temporary group shown at the cursor.
     HostRef phantom = 0;
     int option = 1;
+    /// What was still open when the document, or the command, request or event, that held it ended. It went with
+    /// what held it, but counts as left open.
+    std::vector<std::string> leftBehind;
 
     HWND mainWindow = nullptr;
     std::function<void()> onRedraw;
@@ -33,6 +36,8 @@ struct Host {
 
 /// Made on first use, with one empty sheet, and kept until the process ends.
 Host& TheHost();
+/// Adds to the host's leftBehind, which a long run cannot grow without bound.
+void NoteLeftBehind(const char* what);
 void RequestRedraw();
 
 /// These have no closing backslash.

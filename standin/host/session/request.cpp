@@ -12,7 +12,12 @@ public:
     Request(cCursorRequest& record, double& x, double& y, double* angle, cPhantom* phantom, IUnknown* panel)
         : m_record(record), m_x(x), m_y(y), m_angle(angle), m_phantom(phantom), m_firstGroup(PhantomGroup())
     {
-        m_session.request = {.wantsAngle = angle != nullptr, .panel = panel};
+        m_session.request = {.wantsAngle = angle != nullptr,
+                             .panel = panel,
+                             .flag = record.flag,
+                             .module = record.module,
+                             .phantomKind = phantom ? phantom->kind : PhantomKind{},
+                             .phantomScale = phantom ? phantom->scale : 0.0};
     }
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;

@@ -15,6 +15,7 @@ void SetEdited(HostRef object)
 {
     TheSession().edited = object;
     TheSession().replacing = false;
+    TheSession().replaced = false;
 }
 
 void OnStored(Object& macro)
@@ -34,13 +35,14 @@ void Keep(Object& macro)
     MakePermanent(macro);
 
     Session& session = TheSession();
-    Object* edited = session.replacing ? Find<Object>(session.edited) : nullptr;
+    Object* edited = session.replacing && !session.replaced ? Find<Object>(session.edited) : nullptr;
     if (!edited || edited->view->document != macro.view->document)
         return;
+    session.replacements.push_back({edited->ref, macro.ref});
     Replace(*edited, macro);
     session.edited = macro.ref;
-    // Further objects of one request are new ones, while each further stretch replaces the object again.
-    session.replacing = !session.request;
+    // A library that stores again stores into this one; any other object that stays is a new one.
+    session.replaced = true;
 }
 
 void ShowPhantom(HostRef group)

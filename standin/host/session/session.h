@@ -15,6 +15,10 @@ struct Session {
     HostRef edited = 0;
     /// The library has asked for the edited object, so the next object that stays is meant to replace it.
     bool replacing = false;
+    /// An object has replaced it since it was set: later ones that stay are new objects.
+    bool replaced = false;
+    /// Every replacement so far, in order.
+    std::vector<Replacement> replacements;
 
     std::deque<CursorEvent> events;
     EventSource eventSource;
@@ -28,7 +32,7 @@ Session& TheSession();
 void SetEdited(HostRef object);
 /// A library has stored its data with a macro object. A temporary one stays, unless a request has yet to decide.
 void OnStored(Object& macro);
-/// Makes a temporary object stay, in place of the edited one when there is one.
+/// Makes a temporary object stay. The first that stays while an object is edited takes that one's place.
 void Keep(Object& macro);
 /// Shows a group at the cursor; 0 for none.
 void ShowPhantom(HostRef group);

@@ -66,7 +66,7 @@ std::vector<std::string> Refusals()
 std::vector<std::string> LeftOpen()
 {
     const Host& state = TheHost();
-    std::vector<std::string> open;
+    std::vector<std::string> open = state.leftBehind;
     for (const auto& [reference, entity] : Entities())
         if (const char* name = entity->OpenAs(); name && !entity->closeFailed)
             open.emplace_back(name);

@@ -66,6 +66,12 @@ void Library::Run(unsigned command) const
     RequestRedraw();
 }
 
+void EndCommand()
+{
+    DropTemporaryGroups(/*since=*/0);
+    RequestRedraw();
+}
+
 HostRef Library::Edit(HostRef object, unsigned command) const
 {
     const Object* edited = Find<Object>(object);
@@ -89,6 +95,11 @@ void SetObjectToEdit(HostRef object)
 HostRef ObjectToEdit()
 {
     return TheSession().edited;
+}
+
+std::vector<Replacement> Replacements()
+{
+    return TheSession().replacements;
 }
 
 void QueueEvents(const std::vector<CursorEvent>& events)

@@ -3,8 +3,10 @@
 
 #include <functional>
 
+#include "platform/vardel/constants.h"
 #include "standin/host/types/geometry.h"
 
+struct HINSTANCE__;
 struct IUnknown;
 
 namespace standin {
@@ -32,6 +34,12 @@ struct RequestInfo {
     IUnknown* panel = nullptr;
     /// The clicks so far; more than 0 only in a request that clicks do not end.
     int clicks = 0;
+    /// What the library put into its request and phantom records, which the host only reports.
+    int flag = 0;
+    HINSTANCE__* module = nullptr;
+    /// Both 0 for a request without a phantom.
+    PhantomKind phantomKind = {};
+    double phantomScale = 0.0;
 };
 
 /// Waits for the next event of a request.

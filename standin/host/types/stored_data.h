@@ -39,6 +39,14 @@ struct LibraryData {
     friend bool operator==(const LibraryData&, const LibraryData&) = default;
 };
 
+/// An object that a library stored while it edited another, and which took that one's place.
+struct Replacement {
+    HostRef edited = 0;
+    HostRef successor = 0;
+
+    friend bool operator==(const Replacement&, const Replacement&) = default;
+};
+
 /// An entry of the drawing's bill of materials.
 struct SpecEntry {
     /// The style's library, as CreateSpecObject named it, and its number.

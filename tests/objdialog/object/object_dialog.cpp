@@ -15,6 +15,9 @@ void ObjectDialog::TearDown()
     EXPECT_TRUE(standin::Exists(m_designersLine));
     EXPECT_EQ(standin::CurrentDocument(), m_sheet);
     EXPECT_THAT(standin::Documents(), ElementsAre(m_sheet));
+    // The dialog runs outside any command here, so the test ends one, as the host would.
+    standin::EndCommand();
+    EXPECT_THAT(standin::LeftOpen(), IsEmpty());
 }
 
 int ObjectDialog::Play(bool editMode, const std::function<int(cDlgObject&)>& wayIn, const Script& script,

@@ -21,7 +21,8 @@ inline const Texts kWall = {L"Стены", L"Стена кирпичная", L"�
 inline const Texts kColumn = {L"Колонны", L"Колонна с капителью"};
 
 /// The real dialog over the sample bases, as the stage's settings open it: on kDoor. The sheet holds one line of the
-/// designer's, and every test ends by checking that the line is still there and the sheet is current.
+/// designer's, and every test ends by checking that the line is still there, the sheet is current and nothing was
+/// left open.
 class ObjectDialog : public testing::Test {
 protected:
     using Script = std::function<void()>;

@@ -98,8 +98,12 @@ point 200, 50, 0
         folder.Write(L"parts.vgl", fragments);
         base = db::Databases().LoadBase(folder.Write(L"parts.edb", kBase), nullptr);
     }
-    /// The host drops temporary groups when a command ends, and these tests run none.
-    void TearDown() override { EXPECT_THAT(standin::LeftOpen(), testing::Each(testing::Eq("temporary group"))); }
+    /// These tests run no command, so the test ends one, as the host would.
+    void TearDown() override
+    {
+        standin::EndCommand();
+        EXPECT_THAT(standin::LeftOpen(), testing::IsEmpty());
+    }
 
     double GetScale() const override { return scale; }
 

@@ -4,6 +4,7 @@
 #include "standin/driver/play.h"
 
 #include <algorithm>
+#include <ranges>
 
 using standin::CursorEvent;
 using standin::Point;
@@ -22,6 +23,36 @@ HostRef TheOnly(const std::vector<HostRef>& added)
         throw std::runtime_error("the command added " + std::to_string(added.size()) + " objects instead of one");
     return added.front();
 }
+
+/// Watches an edit, which may replace the edited object by one other, and change nothing else in the sheet.
+class EditWatch {
+public:
+    explicit EditWatch(HostRef object)
+        : m_object(object), m_before(standin::SheetObjects()), m_replacements(standin::Replacements().size())
+    {
+    }
+
+    HostRef Check(HostRef successor) const
+    {
+        std::vector<standin::Replacement> expected;
+        if (successor != m_object)
+            expected.push_back({m_object, successor});
+        const std::vector<standin::Replacement> all = standin::Replacements();
+        if (!std::ranges::equal(all | std::views::drop(m_replacements), expected))
+            throw std::runtime_error("the edit replaced other objects than the edited one");
+
+        std::vector<HostRef> expectedSheet = m_before;
+        std::ranges::replace(expectedSheet, m_object, successor);
+        if (standin::SheetObjects() != expectedSheet)
+            throw std::runtime_error("the edit added or lost objects");
+        return successor;
+    }
+
+private:
+    HostRef m_object;
+    std::vector<HostRef> m_before;
+    std::size_t m_replacements;
+};
 
 } // namespace
 
@@ -113,6 +144,7 @@ HostRef Designer::PlaceBetween(const driver::Texts& path, Point from, Point to, 
 
 HostRef Designer::Edit(HostRef object, const Adjust& adjust) const
 {
+    const EditWatch watch(object);
     HostRef edited = 0;
     PlayOrThrow([&] { edited = m_library->Edit(object); },
                 [&] {
@@ -121,7 +153,7 @@ HostRef Designer::Edit(HostRef object, const Adjust& adjust) const
                         adjust(dialog);
                     dialog.Ok();
                 });
-    return edited;
+    return watch.Check(edited);
 }
 
 std::unique_ptr<standin::HotPointSession> Designer::Grab(HostRef object) const
@@ -134,8 +166,9 @@ std::unique_ptr<standin::HotPointSession> Designer::Grab(HostRef object) const
 
 HostRef Designer::Drag(HostRef object, int hotPoint, Point to) const
 {
+    const EditWatch watch(object);
     const auto session = Grab(object);
     if (!session->Drag(hotPoint, to))
         throw std::runtime_error("the library refused the drag");
-    return session->Object();
+    return watch.Check(session->Object());
 }

@@ -50,11 +50,12 @@ public:
     HostRef PlaceBetween(const driver::Texts& path, standin::Point from, standin::Point to,
                          const Adjust& adjust = {}) const;
 
-    /// Opens an object in the dialog and presses OK. Gives the object that now stands for it.
+    /// Opens an object in the dialog and presses OK. Gives the object that now stands for it, which has to be the only
+    /// change to the sheet's list of objects.
     HostRef Edit(HostRef object, const Adjust& adjust = {}) const;
 
     std::unique_ptr<standin::HotPointSession> Grab(HostRef object) const;
-    /// Drags a hot point to a point of the sheet. Gives the object that now stands for it.
+    /// Drags a hot point to a point of the sheet. Gives the object that now stands for it, as Edit does.
     HostRef Drag(HostRef object, int hotPoint, standin::Point to) const;
 
 private:

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 class Launcher : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(library); }
+    void TearDown() override { EXPECT_THAT(standin::LeftOpen(), testing::IsEmpty()); }
 
     const fs::path folder = standin::StageFolder() + L"\\libs\\plotix\\EDB";
     const std::unique_ptr<standin::Library> library = standin::Library::Load(folder / "Basecraft.vlx");

@@ -87,7 +87,17 @@ TEST_F(ChangeLevel, PageOffersAnIncrementAndAMarkWithPresets)
          {kMark, L"&Высотная отметка, м", L"Высотная отметка, м", L"-0.500", true, presets, 120}}};
     SelectAt({-0.5});
 
-    Play({CursorEvent::Do([&] { EXPECT_EQ(standin::ShownPanel(), expected); }), Type(kMark, L"7"), CursorEvent::Do([&] {
+    const auto look = [&] {
+        EXPECT_EQ(standin::ShownPanel(), expected);
+        const std::optional<standin::RequestInfo> request = standin::RunningRequest();
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->flag, 1);
+        EXPECT_EQ(request->module, Library().Module());
+        EXPECT_EQ(request->phantomKind, PhantomKind::RubberBand);
+        EXPECT_EQ(request->phantomScale, 0.0);
+        EXPECT_NE(request->panel, nullptr);
+    };
+    Play({CursorEvent::Do(look), Type(kMark, L"7"), CursorEvent::Do([&] {
               EXPECT_EQ(Field(kMark).items, presets);
               EXPECT_FALSE(standin::TypeIntoPanel(kIncrement, L"1000.5"));
           })});

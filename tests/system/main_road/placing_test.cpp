@@ -84,6 +84,33 @@ TEST_F(Placing, ADoorFollowsTheCursorAndStaysAtTheClick)
     EXPECT_THAT(standin::Refusals(), IsEmpty());
 }
 
+TEST_F(Placing, EachModeFillsTheRecordsOfItsRequest)
+{
+    const struct {
+        const wchar_t* mode;
+        bool wantsAngle;
+        int flag;
+        PhantomKind phantom;
+        double scale;
+    } cases[] = {
+        {ObjectDialog::kByPoint, false, 0, PhantomKind::Group, 1.0},
+        {ObjectDialog::kByPointAndAngle, true, 0, PhantomKind::Group, 1.0},
+        {ObjectDialog::kByTwoPoints, false, 1, PhantomKind::RubberBand, 0.0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(test.mode)));
+        std::optional<standin::RequestInfo> seen;
+        Insert(samples::kDoor, test.mode, {CursorEvent::Do([&] { seen = standin::RunningRequest(); })});
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->wantsAngle, test.wantsAngle);
+        EXPECT_EQ(seen->flag, test.flag);
+        EXPECT_EQ(seen->module, Library().Module());
+        EXPECT_EQ(seen->phantomKind, test.phantom);
+        EXPECT_EQ(seen->phantomScale, test.scale);
+        EXPECT_EQ(seen->panel, nullptr);
+    }
+}
+
 TEST_F(Placing, ByPointAndAngleAndByTwoPoints)
 {
     const HostRef turned = PlaceTurned(samples::kDoor, {1000, 2000}, 90);

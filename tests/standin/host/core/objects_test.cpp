@@ -78,12 +78,31 @@ TEST(HostObjects, ClosingADocumentFreesAllOfItAndReturnsToThePreviousOne)
     EXPECT_NE(GetInsertionVariables(InsertFragment(LoadFragmentDefinition(fragment.c_str(), L"n"), 0, &placement)), 0);
     Specify(DrawTemporaryLine().macro, L"text");
     BeginGroup(GroupKind::Model);
-    EXPECT_THAT(LeftOpen(), ElementsAre("hidden document", "open group", "temporary group"));
+    BeginMacroObject();
+    CreateSpecObject(L"graphic.lyt", 1, 20, 0);
+    EXPECT_THAT(LeftOpen(), ElementsAre("hidden document", "open group", "open macro object", "specification object",
+                                        "temporary group"));
 
+    // What was still open goes with the document, but is held against the library.
     ASSERT_TRUE(CloseHostDocument(scratch));
     EXPECT_EQ(GetActiveDocument2D(), sheet);
     EXPECT_EQ(LiveEntities(), entities);
-    EXPECT_THAT(LeftOpen(), IsEmpty());
+    EXPECT_THAT(LeftOpen(), ElementsAre("open group at a close", "open macro object at a close",
+                                        "open specification object at a close"));
+}
+
+TEST(HostObjects, WhatIsDeletedWhileOpenGoesButIsHeldAgainstTheLibrary)
+{
+    const HostRef group = BeginGroup(GroupKind::Temporary);
+    BeginMacroObject();
+    CreateSpecObject(L"graphic.lyt", 1, 20, 0);
+    LinkSpecObject(Members(group).at(0));
+    EXPECT_TRUE(DeleteDocObject(group));
+    EXPECT_TRUE(DetachGroup(BeginGroup(GroupKind::Model)));
+
+    EXPECT_THAT(SpecEntries(), IsEmpty());
+    EXPECT_THAT(LeftOpen(), ElementsAre("open group deleted", "open group deleted", "open macro object deleted",
+                                        "open specification object deleted"));
 }
 
 TEST(HostObjects, TheBufferCarriesADrawingBetweenDocumentsOnce)

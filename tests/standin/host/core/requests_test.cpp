@@ -103,6 +103,48 @@ TEST(HostRequests, TwoPointsGoOnUntilCancelledAndRubberBandsNeverStay)
     EXPECT_EQ(LiveEntities(), entities);
 }
 
+TEST(HostRequests, TheRecordsAreReportedAsTheLibraryFilledThem)
+{
+    std::optional<RequestInfo> seen;
+    QueueEvents({Event::Do([&] { seen = RunningRequest(); })});
+    cCursorRequest request;
+    request.flag = 1;
+    request.module = GetModuleHandleW(nullptr);
+    cPhantom phantom{.kind = PhantomKind::Group, .scale = 0.5, .group = DrawTemporaryLine().group};
+    double x = 0, y = 0;
+    RequestPoint(&request, &x, &y, &phantom, nullptr);
+
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_FALSE(seen->wantsAngle);
+    EXPECT_EQ(seen->flag, 1);
+    EXPECT_EQ(seen->module, GetModuleHandleW(nullptr));
+    EXPECT_EQ(seen->phantomKind, PhantomKind::Group);
+    EXPECT_EQ(seen->phantomScale, 0.5);
+}
+
+TEST(HostRequests, ATemporaryGroupNeverEndedGoesWithItsEventOrCommandButIsHeldAgainstTheLibrary)
+{
+    const int entities = LiveEntities();
+    const PointCallback forgetful = [](int, double*, double*, cCursorRequest*, cPhantom*, int) __stdcall->int
+    {
+        BeginGroup(GroupKind::Temporary);
+        DrawLineSegment(0, 0, 1, 1, LineStyle::Main);
+        return 1;
+    };
+    RequestWithRubberBand(forgetful, {Event::Move(1, 0), Event::Move(2, 0)});
+    EXPECT_THAT(LeftOpen(), ElementsAre("temporary group never ended", "temporary group never ended"));
+    EXPECT_EQ(LiveEntities(), entities);
+
+    // A group that is ended is the host's to drop.
+    host::MakeEmptyGroup(GroupKind::Temporary);
+    BeginGroup(GroupKind::Temporary);
+    DrawLineSegment(0, 0, 1, 1, LineStyle::Main);
+    EndCommand();
+    EXPECT_THAT(LeftOpen(), ElementsAre("temporary group never ended", "temporary group never ended",
+                                        "temporary group never ended"));
+    EXPECT_EQ(LiveEntities(), entities);
+}
+
 TEST(HostRequests, WithAPanelAClickOrTheCallbackEndsTheRequest)
 {
     static bool done = false;
@@ -151,4 +193,25 @@ TEST(HostEditing, AnObjectThatTheLibraryNeverLearntOfIsNotReplaced)
 
     EXPECT_THAT(SheetObjects(), ElementsAre(edited, drawn.macro));
     EXPECT_THAT(Members(drawn.group), ElementsAre(drawn.macro));
+}
+
+TEST(HostEditing, OnlyTheFirstObjectThatStaysReplacesTheEditedOne)
+{
+    const HostRef edited = AddMacro();
+    SetObjectToEdit(edited);
+    ASSERT_EQ(GetActiveLibraryObject(), edited);
+
+    // Storing the successor again stores into it.
+    const Drawn first = DrawTemporaryLine();
+    ASSERT_TRUE(Store(first.macro));
+    ASSERT_TRUE(Store(first.macro));
+    EXPECT_THAT(SheetObjects(), ElementsAre(first.macro));
+
+    // Any other object is a new one, even when the library asks for the edited object again.
+    ASSERT_EQ(GetActiveLibraryObject(), first.macro);
+    const Drawn second = DrawTemporaryLine({0, 5}, {1, 5});
+    ASSERT_TRUE(Store(second.macro));
+    EXPECT_THAT(SheetObjects(), ElementsAre(first.macro, second.macro));
+    EXPECT_EQ(ObjectToEdit(), first.macro);
+    EXPECT_THAT(Replacements(), ElementsAre(Replacement{edited, first.macro}));
 }

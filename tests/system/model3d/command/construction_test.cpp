@@ -84,6 +84,14 @@ TEST_F(Construction3D, ADrawnSheetIsExportedWithCopiesOfItsModels)
     EXPECT_THAT(components[2], StandsAt({1000, 500, 150}, {0, 1, 0}, {0, 0, 1}));
     EXPECT_EQ(components[2].variables, (std::vector<PartVariable>{{L"L", 4000}, {L"B", 380}, {L"H", 3000}}));
     EXPECT_TRUE(ModelOf().value().rebuilt);
+    // Only the mirrored door has a colour of its own to apply.
+    EXPECT_THAT(ModelOf().value().calls,
+                ElementsAre("Document3D.UpdateDocument", "Document3D.SaveAs", "Part3D.SetComponentOption(0)",
+                            "Part3D.Update", "Part3D.FinishComponent", "Part3D.CommitComponent(1)",
+                            "Part3D.SetComponentOption(0)", "Part3D.FinishComponent", "Part3D.CommitComponent(1)",
+                            "Part3D.SetComponentOption(0)", "Part3D.FinishComponent", "Part3D.CommitComponent(1)",
+                            "Document3D.SetDocumentOption(2)", "Document3D.RebuildDocument", "Document3D.Save",
+                            "Document3D.UpdateDocument"));
 }
 
 TEST_F(Construction3D, APreviewIsNamedButNotSavedAndUsesTheModelsInPlace)
@@ -95,6 +103,10 @@ TEST_F(Construction3D, APreviewIsNamedButNotSavedAndUsesTheModelsInPlace)
     EXPECT_EQ(assembly.file, L"Сборка Плотикс.vam");
     EXPECT_TRUE(assembly.rebuilt);
     EXPECT_FALSE(assembly.saved);
+    EXPECT_THAT(assembly.calls,
+                ElementsAre("Document3D.UpdateDocument", "Part3D.SetComponentOption(0)", "Part3D.FinishComponent",
+                            "Part3D.CommitComponent(1)", "Document3D.SetDocumentOption(2)",
+                            "Document3D.RebuildDocument", "Document3D.UpdateDocument"));
     EXPECT_EQ(ActiveComponents().at(0).file, InStage(L"libs\\plotix\\bases\\doors\\vpm\\door.vpm"));
 }
 

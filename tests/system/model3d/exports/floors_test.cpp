@@ -103,6 +103,10 @@ TEST_F(Floors3D, AComponentIsTheModelInPlaceWithTheObjectsNumbers)
     EXPECT_EQ(components[0].colourMode, ModelPart::kInheritedColour);
     EXPECT_EQ(components[1].file, L"");
     EXPECT_THAT(components[1], HasOrigin({5, 6, 0}));
+    // The document is neither rebuilt nor saved.
+    EXPECT_THAT(ModelOf().value().calls,
+                ElementsAre("Part3D.SetComponentOption(0)", "Part3D.FinishComponent", "Part3D.CommitComponent(1)",
+                            "Part3D.SetComponentOption(0)", "Part3D.FinishComponent", "Part3D.CommitComponent(1)"));
     EXPECT_THAT(Refusals(), IsEmpty());
     EXPECT_EQ(CallCount("EndLibraryOperation"), 0);
 }
