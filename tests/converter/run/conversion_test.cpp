@@ -4,6 +4,7 @@
 #include "converter/services/log.h"
 #include "converter/services/russian_text.h"
 #include "resources/converter/resource.h"
+#include "standin/host/steering.h"
 #include "standin/norvan/steering.h"
 #include "tests/support/converter/converter_files.h"
 #include "tests/support/firebird/database_file.h"
@@ -44,6 +45,7 @@ COLUMN_5=A8[0]
 class Conversion : public testing::Test {
 protected:
     void SetUp() override { ResetRootFolder(); }
+    void TearDown() override { EXPECT_THAT(standin::LeftOpen(), testing::IsEmpty()); }
 
     static cListedBase Listed(const CString& id, const CString& sections = kSections, const wchar_t* owner = L"a.vlx")
     {
