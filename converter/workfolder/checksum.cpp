@@ -1,12 +1,11 @@
 #include "converter/workfolder/checksum.h"
 
 #include "converter/services/errors.h"
+#include "platform/vardel/constants.h"
 #include "platform/vardel/iterators.h"
 #include "platform/vardel/parameters.h"
 
 namespace {
-
-constexpr double kPointAttributeType = 161591308344.0;
 
 /// The value of a connection point's attribute. What its fields mean is the network libraries' business.
 #pragma pack(push, 1)
@@ -31,7 +30,7 @@ ChecksumService GetChecksumService(cHostAutomation& host)
 
 void AddUtilnetChecksumAttributes(const ChecksumService& checksum)
 {
-    const auto attributes = host::Attributes(host::kCurrent, kPointAttributeType);
+    const auto attributes = host::Attributes(host::kCurrent, host::attribute::kConnectionPoint);
     if (!attributes) {
         ThrowDAException(L"Ошибка при добавлении атрибутов в checksum(для UtilNet)! \t\t\t\t\t\t\t\t\t\t      "
                          L"Не создан итератор по атрибуту POINT_ATTR");

@@ -148,4 +148,7 @@ constexpr double kOldHotPointCount = 227336841397.0;
 constexpr double kOldMarkTemplate1 = 251573164050.0;
 constexpr double kOldMarkTemplate2 = 248647504845.0;
 
+// Of a point object that the network libraries place: a connection point, which a fragment's checksum takes in.
+constexpr double kConnectionPoint = 161591308344.0;
+
 } // namespace host::attribute
