@@ -171,6 +171,19 @@ TEST_F(ChangeLevel, TheSelectionEndsAtTheFirstObjectThatIsNoLongerValid)
     EXPECT_THAT(Levels(), ElementsAre(1.5, 1.0, 1.0));
 }
 
+TEST_F(ChangeLevel, AnObjectWhoseRecordCannotBeReadIsLeftOut)
+{
+    SelectAt({1.5, 1.5});
+    const HostRef damaged = standin::AddMacro({{L"plotix_old.vlx", L"plotix_old", 1, {1, 2, 3}}});
+    standin::Select({damaged, m_objects[0], m_objects[1]});
+    Play({Expect(L"0.000", L"+1.500"), Type(kIncrement, L"0.5"), Press()});
+    EXPECT_THAT(Levels(), ElementsAre(2.0, 2.0));
+    EXPECT_THAT(standin::DataOf(damaged)->bytes, ElementsAre(1, 2, 3));
+
+    standin::Select({damaged});
+    Play({}, [] { EXPECT_EQ(driver::AnswerMessageBox(), L"Не выделен ни один Плотикс!"); });
+}
+
 TEST_F(ChangeLevel, MarkOutOfRangeIsRefusedAndThePreviousOneStaysInForce)
 {
     for (const std::vector<double>& before : {std::vector{1.0, 1.0}, std::vector{1.0, 5.0}}) {
