@@ -89,22 +89,24 @@ CString ValueAfter(std::wstring_view start, const CString& line)
     return line.StartsWith(start) ? line.Mid(start.size()) : CString();
 }
 
-/// Stores the record in the target or, when that is a group, in each of its macro objects.
+bool StoreIn(cObject& object, HostRef macro)
+{
+    object.SetMacroObject(macro);
+    return object.StoreWithSpecification();
+}
+
+/// Stores the record in the target or, when that is a group, in each of its macro objects as the walk reaches it.
 bool StoreInto(cObject& object, HostRef target)
 {
-    std::vector<HostRef> macros = {target};
-    if (host::TypeOf(target, ParameterKind::All) == ObjectType::Group) {
-        const auto members = host::Objects(ObjectType::Macro, target);
-        if (!members)
-            return false;
-        macros = members.ToVector();
-    }
+    if (host::TypeOf(target, ParameterKind::All) != ObjectType::Group)
+        return StoreIn(object, target);
 
+    const auto macros = host::Objects(ObjectType::Macro, target);
+    if (!macros)
+        return false;
     bool stored = true;
-    for (const HostRef macro : macros) {
-        object.SetMacroObject(macro);
-        stored = object.StoreWithSpecification() && stored;
-    }
+    for (const HostRef macro : macros)
+        stored = StoreIn(object, macro) && stored;
     return stored;
 }
 

@@ -90,6 +90,22 @@ TEST_F(Caller, EveryMacroObjectOfAGroupTakesTheRecordEvenPastOneThatIsNoLongerVa
                     testing::Optional(testing::Field(&standin::LibraryData::name, L"plotix_old")));
 }
 
+TEST_F(Caller, EachMacroObjectOfAGroupIsStoredAsTheWalkReachesIt)
+{
+    const HostRef first = standin::AddMacro(), second = standin::AddMacro();
+    const HostRef group = standin::AddGroup({first, second});
+    standin::StartCallLog();
+    EXPECT_EQ(Attach(group), 1);
+    std::vector<std::string> walk;
+    for (const std::string& call : standin::TakeCallLog())
+        if (call == "OpenObjectIterator" || call == "StepObjectIterator" || call == "WriteLibraryObjectData" ||
+            call == "CloseIterator")
+            walk.push_back(call);
+    EXPECT_THAT(walk,
+                ElementsAre("OpenObjectIterator", "StepObjectIterator", "WriteLibraryObjectData", "StepObjectIterator",
+                            "WriteLibraryObjectData", "StepObjectIterator", "CloseIterator"));
+}
+
 TEST_F(Caller, ReadsAPlacedObject)
 {
     const HostRef object = Insert(), stair = Insert(0), foreign = standin::AddMacro();
