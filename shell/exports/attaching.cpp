@@ -11,11 +11,15 @@ namespace {
 
 using Items = std::vector<cHostArrayItem>;
 
-/// Nothing when the host does not give all of them.
-std::optional<Items> ReadItems(HostRef array)
+int CountOf(HostRef array)
+{
+    return array == 0 ? 0 : GetArrayCount(array);
+}
+
+/// The first `count` items; nothing when the host does not give all of them.
+std::optional<Items> ReadItems(HostRef array, int count)
 {
     Items items;
-    const int count = array == 0 ? 0 : GetArrayCount(array);
     for (int i = 0; i < count; ++i)
         if (!host::GetItem(array, i, items.emplace_back()))
             return std::nullopt;
@@ -44,8 +48,10 @@ bool TakeFragmentPath(ObjectBlob& data, CString path)
 
 bool TakeParams(ObjectBlob& data, const CStringA& typeLetters, HostRef valuesArray)
 {
-    const auto items = ReadItems(valuesArray);
-    if (!items || std::ssize(*items) != typeLetters.GetLength())
+    if (CountOf(valuesArray) != typeLetters.GetLength())
+        return false;
+    const auto items = ReadItems(valuesArray, typeLetters.GetLength());
+    if (!items)
         return false;
     for (int i = 0; i < typeLetters.GetLength(); ++i) {
         const CString text = ToWide(host::TextOf((*items)[i].text));
@@ -61,7 +67,8 @@ bool TakeParams(ObjectBlob& data, const CStringA& typeLetters, HostRef valuesArr
 
 bool TakeHotPoints(ObjectBlob& data, HostRef pointsArray)
 {
-    const auto items = ReadItems(pointsArray);
+    // An odd last number has no partner, so it is not read.
+    const auto items = ReadItems(pointsArray, CountOf(pointsArray) / 2 * 2);
     for (std::size_t i = 0; items && i + 1 < items->size(); i += 2)
         data.hotPoints.emplace_back().point = {(*items)[i].number, (*items)[i + 1].number};
     return items.has_value();
@@ -89,22 +96,24 @@ CString ValueAfter(std::wstring_view start, const CString& line)
     return line.StartsWith(start) ? line.Mid(start.size()) : CString();
 }
 
-/// Stores the record in the target or, when that is a group, in each of its macro objects.
+bool StoreIn(cObject& object, HostRef macro)
+{
+    object.SetMacroObject(macro);
+    return object.StoreWithSpecification();
+}
+
+/// Stores the record in the target or, when that is a group, in each of its macro objects as the walk reaches it.
 bool StoreInto(cObject& object, HostRef target)
 {
-    std::vector<HostRef> macros = {target};
-    if (host::TypeOf(target, ParameterKind::All) == ObjectType::Group) {
-        const auto members = host::Objects(ObjectType::Macro, target);
-        if (!members)
-            return false;
-        macros = members.ToVector();
-    }
+    if (host::TypeOf(target, ParameterKind::All) != ObjectType::Group)
+        return StoreIn(object, target);
 
+    const auto macros = host::Objects(ObjectType::Macro, target);
+    if (!macros)
+        return false;
     bool stored = true;
-    for (const HostRef macro : macros) {
-        object.SetMacroObject(macro);
-        stored = object.StoreWithSpecification() && stored;
-    }
+    for (const HostRef macro : macros)
+        stored = StoreIn(object, macro) && stored;
     return stored;
 }
 

@@ -90,6 +90,38 @@ TEST_F(Caller, EveryMacroObjectOfAGroupTakesTheRecordEvenPastOneThatIsNoLongerVa
                     testing::Optional(testing::Field(&standin::LibraryData::name, L"plotix_old")));
 }
 
+TEST_F(Caller, EachMacroObjectOfAGroupIsStoredAsTheWalkReachesIt)
+{
+    const HostRef first = standin::AddMacro(), second = standin::AddMacro();
+    const HostRef group = standin::AddGroup({first, second});
+    standin::StartCallLog();
+    EXPECT_EQ(Attach(group), 1);
+    std::vector<std::string> walk;
+    for (const std::string& call : standin::TakeCallLog())
+        if (call == "OpenObjectIterator" || call == "StepObjectIterator" || call == "WriteLibraryObjectData" ||
+            call == "CloseIterator")
+            walk.push_back(call);
+    EXPECT_THAT(walk,
+                ElementsAre("OpenObjectIterator", "StepObjectIterator", "WriteLibraryObjectData", "StepObjectIterator",
+                            "WriteLibraryObjectData", "StepObjectIterator", "CloseIterator"));
+}
+
+TEST_F(Caller, ReadsNoItemThatItWillNotUse)
+{
+    const HostRef own = standin::AddMacro();
+    const host::OwnedArray values(MakeArray({cHostArrayItem::FromText("a")}));
+    const host::OwnedArray points(MakeArray({Number(1), Number(2), Number(3)}));
+    const auto itemsRead = [&](const CStringA& typeLetters) {
+        const int before = standin::CallCount("GetArrayItem");
+        const int result = PX(plotix_SetVardelObject)(0, 0, own, typeLetters, ToAnsi(m_vgl) + "|bar", values.Get(),
+                                                      points.Get(), 1, 2, 3, 0, "", "", "", 2, false);
+        return std::pair(result, standin::CallCount("GetArrayItem") - before);
+    };
+    // Letters that do not match the values are refused before any value is read; an odd last point is not read.
+    EXPECT_EQ(itemsRead("SS"), std::pair(0, 0));
+    EXPECT_EQ(itemsRead("S"), std::pair(1, 3));
+}
+
 TEST_F(Caller, ReadsAPlacedObject)
 {
     const HostRef object = Insert(), stair = Insert(0), foreign = standin::AddMacro();
