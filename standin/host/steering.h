@@ -70,8 +70,9 @@ STANDIN_API void EndCommand();
 /// happens once: later objects that stay are new ones, until the object to edit is set again.
 STANDIN_API void SetObjectToEdit(HostRef object);
 STANDIN_API HostRef ObjectToEdit();
-/// Every object that took the place of an edited one so far, in order.
-STANDIN_API std::vector<Replacement> Replacements();
+/// Every object that took the place of an edited one since the last call, in order. The record starts anew, so that
+/// a long run does not keep them all.
+STANDIN_API std::vector<Replacement> TakeReplacements();
 
 // Point requests
 //

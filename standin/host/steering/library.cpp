@@ -1,5 +1,6 @@
 // Loading libraries, running their commands and feeding their requests.
 #include <filesystem>
+#include <utility>
 
 #include "standin/host/model/document.h"
 #include "standin/host/model/group.h"
@@ -97,9 +98,9 @@ HostRef ObjectToEdit()
     return TheSession().edited;
 }
 
-std::vector<Replacement> Replacements()
+std::vector<Replacement> TakeReplacements()
 {
-    return TheSession().replacements;
+    return std::exchange(TheSession().replacements, {});
 }
 
 void QueueEvents(const std::vector<CursorEvent>& events)

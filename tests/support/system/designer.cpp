@@ -27,9 +27,9 @@ HostRef TheOnly(const std::vector<HostRef>& added)
 /// Watches an edit, which may replace the edited object by one other, and change nothing else in the sheet.
 class EditWatch {
 public:
-    explicit EditWatch(HostRef object)
-        : m_object(object), m_before(standin::SheetObjects()), m_replacements(standin::Replacements().size())
+    explicit EditWatch(HostRef object) : m_object(object), m_before(standin::SheetObjects())
     {
+        standin::TakeReplacements();
     }
 
     HostRef Check(HostRef successor) const
@@ -37,8 +37,7 @@ public:
         std::vector<standin::Replacement> expected;
         if (successor != m_object)
             expected.push_back({m_object, successor});
-        const std::vector<standin::Replacement> all = standin::Replacements();
-        if (!std::ranges::equal(all | std::views::drop(m_replacements), expected))
+        if (standin::TakeReplacements() != expected)
             throw std::runtime_error("the edit replaced other objects than the edited one");
 
         std::vector<HostRef> expectedSheet = m_before;
@@ -51,7 +50,6 @@ public:
 private:
     HostRef m_object;
     std::vector<HostRef> m_before;
-    std::size_t m_replacements;
 };
 
 } // namespace

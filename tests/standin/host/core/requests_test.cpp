@@ -213,5 +213,6 @@ TEST(HostEditing, OnlyTheFirstObjectThatStaysReplacesTheEditedOne)
     ASSERT_TRUE(Store(second.macro));
     EXPECT_THAT(SheetObjects(), ElementsAre(first.macro, second.macro));
     EXPECT_EQ(ObjectToEdit(), first.macro);
-    EXPECT_THAT(Replacements(), ElementsAre(Replacement{edited, first.macro}));
+    EXPECT_THAT(TakeReplacements(), ElementsAre(Replacement{edited, first.macro}));
+    EXPECT_THAT(TakeReplacements(), IsEmpty());
 }
