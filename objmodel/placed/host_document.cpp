@@ -13,24 +13,10 @@ bool ActivateDocument(HostRef document)
     return document != 0 && SetObjectParameters(document, nullptr, 0, ParameterKind::State) != 0;
 }
 
-namespace {
-
-template <class Walk>
-std::optional<std::vector<HostRef>> ListOf(const host::Range<Walk>& objects)
-{
-    return objects ? std::optional(objects.ToVector()) : std::nullopt;
-}
-
-} // namespace
-
 std::optional<std::vector<HostRef>> ListObjects(HostRef container)
 {
-    return ListOf(host::Objects(ObjectType::All, container));
-}
-
-std::optional<std::vector<HostRef>> ListObjectsWhileValid(HostRef container)
-{
-    return ListOf(host::ObjectsWhileValid(ObjectType::All, container));
+    const auto objects = host::Objects(ObjectType::All, container);
+    return objects ? std::optional(objects.ToVector()) : std::nullopt;
 }
 
 bool AddAllObjectsToGroup(HostRef group)

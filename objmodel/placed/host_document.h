@@ -13,8 +13,6 @@ bool ActivateDocument(HostRef document);
 
 /// What a group or a macro object holds; none when the host does not let us walk it.
 std::optional<std::vector<HostRef>> ListObjects(HostRef container);
-/// The same up to the first object that the host does not report valid.
-std::optional<std::vector<HostRef>> ListObjectsWhileValid(HostRef container);
 
 /// Makes the objects of the current document, and nothing else, members of the group: all of them, up to the first
 /// that the host does not report valid.

@@ -13,6 +13,18 @@ bool MirrorAboutXAxis(HostRef part)
     return MirrorObject(part, 0.0, 0.0, 1.0, 0.0) != 0;
 }
 
+/// Moves each object of the buffered group into the macro object as the walk reaches it, up to the first that the
+/// host no longer reports valid.
+bool MoveIntoMacro(HostRef buffered, HostRef macro)
+{
+    const auto parts = host::ObjectsWhileValid(ObjectType::All, buffered);
+    for (const HostRef part : parts) {
+        if (!AddObjectToMacro(macro, part))
+            return false;
+    }
+    return static_cast<bool>(parts);
+}
+
 } // namespace
 
 HostRef cObject::TakeDrawingFromBuffer()
@@ -25,20 +37,13 @@ HostRef cObject::TakeDrawingFromBuffer()
 
 bool cObject::MakeGroupFromBuffer()
 {
+    // Whatever fails, the buffered group goes, and so does a new group that is not kept.
     const host::OwnedObject buffered(TakeDrawingFromBuffer());
     if (!buffered)
         return false;
-    const auto parts = ListObjectsWhileValid(buffered.Get());
-    if (!parts)
-        return false;
-
     auto [group, macro] = MakeMacroGroup([] {});
-    if (!group)
+    if (!group || !MoveIntoMacro(buffered.Get(), macro))
         return false;
-    for (const HostRef part : *parts) {
-        if (!AddObjectToMacro(macro, part))
-            return false;
-    }
     ResetGroup(buffered.Get(), GroupReset::DeleteTemporaryObjects);
     m_group = group.Release();
     m_macro = macro;

@@ -68,6 +68,41 @@ TEST_F(PlacedObject, TakesOverTheHostsMirroringWithoutMoving)
     }
 }
 
+TEST_F(PlacedObject, MakesItsGroupBeforeItMovesTheBufferedPartsIntoItsMacroObjectOneByOne)
+{
+    ASSERT_TRUE(object.InitFromRecord(Row(0)));
+    const auto draw = [this] {
+        const auto scratch = cScratchDocument::Open(L"scratch");
+        ASSERT_TRUE(object.DrawFragment(false, false));
+    };
+    draw();
+    standin::StartCallLog();
+    ASSERT_TRUE(object.MakeGroupFromBuffer());
+    EXPECT_THAT(standin::TakeCallLog(),
+                ElementsAre("GetGroupFromBuffer", "BeginGroup", "BeginMacroObject", "EndMacroObject", "EndGroup",
+                            "OpenObjectIterator", "StepObjectIterator", "IsObjectValid", "AddObjectToMacro",
+                            "StepObjectIterator", "IsObjectValid", "AddObjectToMacro", "StepObjectIterator",
+                            "CloseIterator", "ResetGroup", "DeleteDocObject"));
+    EXPECT_EQ(FiguresOf(object.GetMacroObject(), ObjectType::LineSegment).size(), 2u);
+    EXPECT_THAT(standin::Members(object.GetGroupRef()), ElementsAre(object.GetMacroObject()));
+
+    // Whichever step fails, neither the buffered drawing nor a new group stays behind.
+    for (const auto& [call, nth] : {std::pair{"BeginMacroObject", 1},
+                                    {"EndMacroObject", 1},
+                                    {"OpenObjectIterator", 1},
+                                    {"AddObjectToMacro", 2}}) {
+        SCOPED_TRACE(call);
+        draw();
+        const int entities = standin::LiveEntities();
+        const std::vector<std::string> open = standin::LeftOpen();
+        standin::FailCall(call, nth);
+        EXPECT_FALSE(object.MakeGroupFromBuffer());
+        EXPECT_EQ(standin::LastFailedCall(), call);
+        EXPECT_EQ(standin::LiveEntities(), entities);
+        EXPECT_EQ(standin::LeftOpen(), open);
+    }
+}
+
 TEST_F(PlacedObject, StoresNothingWhenTheSecondPointCannotBeDrawn)
 {
     EXPECT_FALSE(object.SetFirstPoint(1.0, 1.0));

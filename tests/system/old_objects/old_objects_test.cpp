@@ -216,6 +216,20 @@ TEST_F(OldObjects, WhatCannotBeReadStaysAndLeaksNothingIntoTheNextObject)
     EXPECT_EQ(SheetState::Now(), before);
 }
 
+TEST_F(OldObjects, TheConversionEndsAtTheFirstObjectThatIsNoLongerValid)
+{
+    const HostRef first = AddOld(OldRecord());
+    const HostRef invalid = AttributeSet().Add();
+    const HostRef next = AddOld(OldRecord());
+    ASSERT_TRUE(standin::MakeInvalid(invalid));
+
+    RunCommand(kUpdateCommand);
+
+    EXPECT_TRUE(IsConverted(first));
+    EXPECT_FALSE(IsConverted(invalid));
+    EXPECT_FALSE(IsConverted(next));
+}
+
 TEST_F(OldObjects, EditingOneAsksWhetherToConvertThemAll)
 {
     const HostRef edited = AddOld(OldRecord());

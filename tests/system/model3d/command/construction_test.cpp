@@ -177,7 +177,20 @@ TEST_F(Construction3D, InAnExportOneSiblingIsGivenTheFolderAndTheOtherIsCopiedOv
 {
     LoadSibling(GIRDER_KM_FILE, {L"Балка 1", L"Балка 2"});
     const SiblingState& girder = LoadSibling(GIRDER_FILE, {L"Связь"});
+    StartCallLog();
     Construct([&](const Dialog3D& dialog) { dialog.Export(folder); });
+
+    // The first sibling finishes its beams in a document of its own, and each is copied over and finished again; the
+    // second sibling finishes its own in the assembly.
+    std::vector<std::string> finishing;
+    for (const std::string& call : TakeCallLog())
+        if (call == "Part3D.Update" || call == "Part3D.SetPlacement" || call == "Part3D.ApplyPlacement" ||
+            call == "Part3D.FinishComponent")
+            finishing.push_back(call);
+    EXPECT_THAT(finishing,
+                ElementsAre("Part3D.FinishComponent", "Part3D.FinishComponent", "Part3D.Update", "Part3D.SetPlacement",
+                            "Part3D.ApplyPlacement", "Part3D.FinishComponent", "Part3D.Update", "Part3D.SetPlacement",
+                            "Part3D.ApplyPlacement", "Part3D.FinishComponent", "Part3D.FinishComponent"));
 
     const Components components = Exported();
     ASSERT_THAT(NamesOf(components), ElementsAre(L"Балка 1", L"Балка 2", L"Связь"));
