@@ -125,12 +125,15 @@ TEST_F(Preview, AMissingSizeOfALoneRecordIsTakenFromThePlan)
 TEST_F(Preview, ADrawingOfNoExtentMeasuresZeroAndIsPicturedAsOneByOne)
 {
     // A line of no length is measured as it is; a fragment with nothing to measure counts as 1 by 1. Either is pictured
-    // as 1 by 1: with its margin that fills the picture, and the line is a dot near its lower left corner.
+    // as 1 by 1, at 64 pixels to 1 times 0.236: with its margin that fills the picture, and the line is a dot near its
+    // lower left corner.
     const std::tuple<const char*, const wchar_t*, int> cases[] = {{"line 5, 5, 5, 5\n", L"0", 9},
                                                                   {"point 5, 5, 0\n", L"1", 0}};
     for (const auto& [drawing, size, ink] : cases) {
         ResetRootFolder();
+        standin::StartReceivingArguments();
         ASSERT_EQ(Write(kTable + kFolder + Sizes(L"0 0"), std::string("fragment \"Box\"\n") + drawing), L"") << drawing;
+        EXPECT_THAT(ReceivedArguments(), Contains(L"Api5RasterParam::SetScale VT_R8 15.104")) << drawing;
         EXPECT_THAT(Attributes(),
                     IsSupersetOf({L"5;Length;Длина;2;;=" + CString(size), L"6;Width;Ширина;2;;=" + CString(size)}))
             << drawing;
