@@ -26,12 +26,8 @@ cFragmentMeasure MeasureFragment(const CElementWriter& writer, const Api5Documen
     measure.annotations = picture.annotations;
     if (picture.objects == 0 || !GetObjectBoundingRect(picture.group, &measure.bounds))
         return measure;
-    const double width = measure.bounds.x2 - measure.bounds.x1;
-    const double height = measure.bounds.y2 - measure.bounds.y1;
-    if (width > 0.0 || height > 0.0) {
-        measure.width = width;
-        measure.height = height;
-    }
+    measure.width = measure.bounds.x2 - measure.bounds.x1;
+    measure.height = measure.bounds.y2 - measure.bounds.y1;
     return measure;
 }
 

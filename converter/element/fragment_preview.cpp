@@ -85,8 +85,19 @@ void DrawFrame(const cFragmentMeasure& measure, double margin)
     DrawStyledFrame(&frame);
 }
 
-bool Render(const Api5Document2D& document, const cFragmentMeasure& measure, const CString& png)
+/// A drawing of no extent is pictured as 1 by 1, as a fragment with nothing to measure is: the scale divides by it.
+cFragmentMeasure PicturedExtent(cFragmentMeasure measure)
 {
+    if (!(measure.width > 0.0 || measure.height > 0.0)) {
+        measure.width = 1.0;
+        measure.height = 1.0;
+    }
+    return measure;
+}
+
+bool Render(const Api5Document2D& document, const cFragmentMeasure& measured, const CString& png)
+{
+    const cFragmentMeasure measure = PicturedExtent(measured);
     const double extent = std::max(measure.width, measure.height);
     ScaleType7Objects(extent / kHatchExtent);
     document.SetCurrentLayer(0);

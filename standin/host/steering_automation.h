@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vardel/constants.h"
 #include "standin/host/types/export.h"
 
 namespace standin {
@@ -23,19 +24,29 @@ STANDIN_API void SetDocumentsLocked(bool locked);
 /// Whether a library has left the application quiet.
 STANDIN_API bool IsApplicationQuiet();
 
-/// A flag as a library passed it to the host: its type (VT_I4, VT_BOOL, ...) and its value as an integer, so that a
-/// boolean's true reads -1. Kept for "Api5Document2D::Open", "IFragmentLookup::Find", "IFragmentDocument::SetActive"
-/// and "IChecksum::Compute"; one passed through an interface's table has the type of its parameter.
-struct ReceivedFlag {
+/// An argument as a library passed it to the host, with its type (VT_I2, VT_I4, VT_BOOL, VT_R8, VT_BSTR, ...). An
+/// integer or a boolean is kept as `value`, so that a boolean's true reads -1; a real as `real`, a text as `text`. Kept
+/// for the flags of "Api5Document2D::Open", "IFragmentDocument::SetActive", "IChecksum::Compute" and the 2D API's
+/// "SetDocumentUpdates", the flag and then the name of "IFragmentLookup::Find", the number of
+/// "Api5Document2D::SetCurrentLayer", and each setting of a raster export ("Api5RasterParam::SetFormat",
+/// "::SetColorDepth", "::SetScale", "::SetThinLines" and "::SetColorSource"). One passed through an interface's table
+/// or the 2D API has the type of its parameter.
+struct ReceivedArgument {
     std::string call{};
     unsigned short type = 0;
     long value = 0;
+    double real = 0.0;
+    std::wstring text{};
+    /// The host's current document at the time; 0 for none.
+    HostRef document = 0;
 
-    friend bool operator==(const ReceivedFlag&, const ReceivedFlag&) = default;
+    friend bool operator==(const ReceivedArgument&, const ReceivedArgument&) = default;
 };
 
-/// The flags received since the last TakeReceivedFlags, in their order.
-STANDIN_API std::vector<ReceivedFlag> TakeReceivedFlags();
+/// From now on the host keeps the arguments that it receives, until TakeReceivedArguments, which gives them in their
+/// order.
+STANDIN_API void StartReceivingArguments();
+STANDIN_API std::vector<ReceivedArgument> TakeReceivedArguments();
 
 // The property panel, shown while a point request that names it runs. Use it from a CursorEvent::Do.
 

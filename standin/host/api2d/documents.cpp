@@ -1,7 +1,9 @@
 // Documents, views and layers.
 #include <filesystem>
 
+#include "platform/vardel/automation/com_values.h"
 #include "standin/host/api2d/support.h"
+#include "standin/host/automation/received_arguments.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/text.h"
 
@@ -62,8 +64,9 @@ int __stdcall CloseHostDocument(HostRef document)
     });
 }
 
-int __stdcall SetDocumentUpdates(int)
+int __stdcall SetDocumentUpdates(int on)
 {
+    ReceiveArgument(__func__, ComVariant(on));
     return HostCall(__func__, [] { ActiveDocument(); });
 }
 

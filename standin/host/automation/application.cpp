@@ -2,7 +2,7 @@
 #include "standin/host/automation/checksum.h"
 #include "standin/host/automation/com_object.h"
 #include "standin/host/automation/property_manager.h"
-#include "standin/host/automation/received_flags.h"
+#include "standin/host/automation/received_arguments.h"
 #include "standin/host/automation_factories.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/steering_automation.h"
@@ -26,7 +26,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE SetActive(long active) override
     {
-        ReceiveFlag("IFragmentDocument::SetActive", ComVariant(active));
+        ReceiveArgument("IFragmentDocument::SetActive", ComVariant(active));
         return ComCall("IFragmentDocument::SetActive", [&] {
             if (active)
                 Activate(Opened());
@@ -74,10 +74,11 @@ public:
         return ComCall("IDocument2D::IsLocked", locked, [] { return documentsLocked; });
     }
 
-    HRESULT STDMETHODCALLTYPE Find(BSTR path, long embed, BSTR, IFragment** fragment) override
+    HRESULT STDMETHODCALLTYPE Find(BSTR path, long embed, BSTR localName, IFragment** fragment) override
     {
         constexpr char kName[] = "IFragmentLookup::Find";
-        ReceiveFlag(kName, ComVariant(embed));
+        ReceiveArgument(kName, ComVariant(embed));
+        ReceiveArgument(kName, ComVariant(Bstr::View(localName)));
         return ComCall(kName, fragment, [&] {
             return standin::Guarded(kName, ComPtr<FoundFragment>(), [&] {
                 LoadFragment(TextOf(path));

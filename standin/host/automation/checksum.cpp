@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "standin/host/automation/com_object.h"
-#include "standin/host/automation/received_flags.h"
+#include "standin/host/automation/received_arguments.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/text.h"
 
@@ -43,7 +43,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE Compute(long object, long document, long withContent) override
     {
-        ReceiveFlag("IChecksum::Compute", ComVariant(withContent));
+        ReceiveArgument("IChecksum::Compute", ComVariant(withContent));
         return ComCall("IChecksum::Compute", [&] {
             Require(object == document, "only a whole document has a checksum");
             m_text = Digest(std::exchange(m_added, {}) + (withContent ? ContentOf(document) : ""));

@@ -1,7 +1,7 @@
 #include "platform/vardel/automation/api5_members.h"
 #include "standin/host/automation/documents.h"
 #include "standin/host/automation/raster.h"
-#include "standin/host/automation/received_flags.h"
+#include "standin/host/automation/received_arguments.h"
 #include "standin/host/automation/user_data.h"
 #include "standin/host/fragments/files.h"
 #include "standin/host/model/validity.h"
@@ -22,19 +22,39 @@ private:
         using namespace api5::raster;
         constexpr WORD kPut = DISPATCH_PROPERTYPUT;
         static constexpr Member kMembers[] = {
-            {kFormat, "Api5RasterParam::SetFormat", Bind<&RasterParam::SetFormat>, kPut},
-            {kScale, "Api5RasterParam::SetScale", Bind<&RasterParam::SetScale>, kPut},
-            {kColorDepth, "Api5RasterParam::SetColorDepth", Bind<&RasterParam::Ignore>, kPut},
-            {kColorSource, "Api5RasterParam::SetColorSource", Bind<&RasterParam::Ignore>, kPut},
-            {kThinLines, "Api5RasterParam::SetThinLines", Bind<&RasterParam::Ignore>, kPut},
+            {kFormat, kSetFormat, Bind<&RasterParam::SetFormat>, kPut},
+            {kScale, kSetScale, Bind<&RasterParam::SetScale>, kPut},
+            {kColorDepth, kSetColorDepth, Bind<&RasterParam::Receive<kSetColorDepth>>, kPut},
+            {kColorSource, kSetColorSource, Bind<&RasterParam::Receive<kSetColorSource>>, kPut},
+            {kThinLines, kSetThinLines, Bind<&RasterParam::Receive<kSetThinLines>>, kPut},
         };
         return kMembers;
     }
 
-    void SetFormat(long value) { format = value; }
-    void SetScale(double value) { scale = value; }
-    /// The painter has one way of drawing.
-    void Ignore(long) {}
+    static constexpr char kSetFormat[] = "Api5RasterParam::SetFormat";
+    static constexpr char kSetScale[] = "Api5RasterParam::SetScale";
+    static constexpr char kSetColorDepth[] = "Api5RasterParam::SetColorDepth";
+    static constexpr char kSetColorSource[] = "Api5RasterParam::SetColorSource";
+    static constexpr char kSetThinLines[] = "Api5RasterParam::SetThinLines";
+
+    void SetFormat(ComVariant value)
+    {
+        ReceiveArgument(kSetFormat, value);
+        format = value.AsLong();
+    }
+
+    void SetScale(ComVariant value)
+    {
+        ReceiveArgument(kSetScale, value);
+        scale = value.AsDouble();
+    }
+
+    /// The painter has one way of drawing, so the other settings are only reported.
+    template <const char* call>
+    void Receive(ComVariant value)
+    {
+        ReceiveArgument(call, value);
+    }
 };
 
 class Document2D : public LateBound {
@@ -66,11 +86,12 @@ private:
             document->closeFailed = true;
     }
 
-    long SetCurrentLayer(long number)
+    long SetCurrentLayer(ComVariant number)
     {
+        ReceiveArgument("Api5Document2D::SetCurrentLayer", number);
         Document& document = Get<Document>(m_document);
-        const Layer& layer = EnsureLayer(document, number);
-        document.currentLayer = number;
+        const Layer& layer = EnsureLayer(document, number.AsLong());
+        document.currentLayer = number.AsLong();
         return layer.ref;
     }
 
@@ -92,7 +113,7 @@ private:
 
     bool Open(std::wstring path, ComVariant hidden)
     {
-        ReceiveFlag("Api5Document2D::Open", hidden);
+        ReceiveArgument("Api5Document2D::Open", hidden);
         Require(!Find(m_document), "a document is open already");
         m_document = LoadDocument(path, DocumentKind::Fragment, hidden.AsBool()).ref;
         return true;

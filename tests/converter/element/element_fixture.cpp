@@ -103,3 +103,29 @@ Lines ElementTest::SizeValues() const
     }
     return lines;
 }
+
+Lines ElementTest::ReceivedArguments()
+{
+    Lines lines;
+    for (const standin::ReceivedArgument& argument : standin::TakeReceivedArguments()) {
+        const std::wstring call(argument.call.begin(), argument.call.end());
+        switch (argument.type) {
+        case VT_I2:
+        case VT_I4:
+        case VT_BOOL: {
+            const wchar_t* type = argument.type == VT_I2 ? L"VT_I2" : argument.type == VT_I4 ? L"VT_I4" : L"VT_BOOL";
+            lines.push_back(Format(L"%s %s %d", call, type, argument.value));
+            break;
+        }
+        case VT_R8:
+            lines.push_back(Format(L"%s VT_R8 %.6g", call, argument.real));
+            break;
+        case VT_BSTR:
+            lines.push_back(Format(L"%s VT_BSTR %s", call, argument.text));
+            break;
+        default:
+            lines.push_back(Format(L"%s type %d", call, argument.type));
+        }
+    }
+    return lines;
+}

@@ -26,6 +26,9 @@ protected:
     Lines Attributes() const;
     /// For each standard size, "index=value" of its own values, joined by ';'.
     Lines SizeValues() const;
+    /// The arguments that the host kept since standin::StartReceivingArguments, each as "call type value", such as
+    /// "IChecksum::Compute VT_I4 1".
+    static Lines ReceivedArguments();
 
     /// The start of a DATA section that describes its columns, and of a folder that the fragment "Box" draws.
     static const CString kTable;

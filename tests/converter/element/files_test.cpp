@@ -118,19 +118,19 @@ TEST_F(Model, ItsCopyIsTurnedOnceAndTheDatabaseGetsTheOriginal)
     EXPECT_EQ(standin::CallCount("OpenFragmentFile"), 0);
 }
 
-TEST_F(Model, TheHostGetsEachFlagAsTheInteger1)
+TEST_F(Model, TheHostGetsEachFlagAsTheInteger1AndEachSettingOfThePreviewAsItsType)
 {
-    standin::TakeReceivedFlags();
+    standin::StartReceivingArguments();
     ASSERT_EQ(WriteWithModel(), L"");
-    std::vector<std::string> flags;
-    for (const standin::ReceivedFlag& flag : standin::TakeReceivedFlags()) {
-        const std::string type = flag.type == VT_I4 ? "VT_I4" : flag.type == VT_BOOL ? "VT_BOOL" : "other";
-        flags.push_back(flag.call + ' ' + type + ' ' + std::to_string(flag.value));
-    }
-    // The fragment's look-up, the document it sets, its checksum, the model's checksum, and the preview's opening.
-    EXPECT_THAT(flags, ElementsAre("IFragmentLookup::Find VT_I4 1", "IFragmentDocument::SetActive VT_I4 1",
-                                   "IChecksum::Compute VT_I4 1", "IChecksum::Compute VT_I4 1",
-                                   "Api5Document2D::Open VT_I4 1"));
+    // The fragment's look-up, the document it sets, its checksum, the model's checksum, and the preview's opening and
+    // export. The box of 200 by 100 holds no text, so it is exported at 64 pixels to 200, times 0.236.
+    EXPECT_THAT(ReceivedArguments(),
+                ElementsAre(L"IFragmentLookup::Find VT_I4 1", L"IFragmentLookup::Find VT_BSTR name",
+                            L"IFragmentDocument::SetActive VT_I4 1", L"IChecksum::Compute VT_I4 1",
+                            L"IChecksum::Compute VT_I4 1", L"Api5Document2D::Open VT_I4 1",
+                            L"Api5Document2D::SetCurrentLayer VT_I4 0", L"Api5RasterParam::SetFormat VT_I2 3",
+                            L"Api5RasterParam::SetColorDepth VT_I2 32", L"Api5RasterParam::SetScale VT_R8 0.07552",
+                            L"Api5RasterParam::SetThinLines VT_BOOL 0", L"Api5RasterParam::SetColorSource VT_I2 3"));
 }
 
 TEST_F(Model, ItsChecksumTakesItsReferenceReadOnceForEachPlace)

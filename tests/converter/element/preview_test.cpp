@@ -122,13 +122,25 @@ TEST_F(Preview, AMissingSizeOfALoneRecordIsTakenFromThePlan)
     EXPECT_THAT(sizes(L"FOLDER=F\nPROJECTION=1|#1|Box\nPROJECTION=0|#2|Box\n", Sizes(L"0 0")), unchanged);
 }
 
-TEST_F(Preview, AFragmentOfNoExtentCountsAsOneByOne)
+TEST_F(Preview, ADrawingOfNoExtentMeasuresZeroAndIsPicturedAsOneByOne)
 {
-    for (const char* library : {"fragment \"Box\"\nline 5, 5, 5, 5\n", "fragment \"Box\"\npoint 5, 5, 0\n"}) {
+    // A line of no length is measured as it is; a fragment with nothing to measure counts as 1 by 1. Either is pictured
+    // as 1 by 1, at 64 pixels to 1 times 0.236: with its margin that fills the picture, and the line is a dot near its
+    // lower left corner.
+    const std::tuple<const char*, const wchar_t*, int> cases[] = {{"line 5, 5, 5, 5\n", L"0", 9},
+                                                                  {"point 5, 5, 0\n", L"1", 0}};
+    for (const auto& [drawing, size, ink] : cases) {
         ResetRootFolder();
-        ASSERT_EQ(Write(kTable + kFolder + Sizes(L"0 0"), library), L"");
-        EXPECT_THAT(Attributes(), IsSupersetOf({L"5;Length;Длина;2;;=1", L"6;Width;Ширина;2;;=1"}));
-        EXPECT_EQ(Picture(m_png).width, 64);
+        standin::StartReceivingArguments();
+        ASSERT_EQ(Write(kTable + kFolder + Sizes(L"0 0"), std::string("fragment \"Box\"\n") + drawing), L"") << drawing;
+        EXPECT_THAT(ReceivedArguments(), Contains(L"Api5RasterParam::SetScale VT_R8 15.104")) << drawing;
+        EXPECT_THAT(Attributes(),
+                    IsSupersetOf({L"5;Length;Длина;2;;=" + CString(size), L"6;Width;Ширина;2;;=" + CString(size)}))
+            << drawing;
+        const Picture picture(m_png);
+        ASSERT_EQ(picture.width, 64) << drawing;
+        EXPECT_EQ(picture.Ink(), ink) << drawing;
+        EXPECT_EQ(picture.At(3, 60) != 0xFFFFFFu, ink > 0) << drawing;
     }
 }
 

@@ -177,6 +177,24 @@ TEST_F(Preview, NothingIsDrawnOnceItsDocumentIsClosed)
     EXPECT_THAT(standin::SheetObjects(), ElementsAre(m_designersLine));
 }
 
+TEST_F(Preview, ItsDocumentHasUpdatesSwitchedOffWhenOpenedAndOnBeforeItCloses)
+{
+    standin::StartReceivingArguments();
+    HostRef preview = 0;
+    Create([&] {
+        preview = standin::CurrentDocument();
+        Ok();
+    });
+    ASSERT_NE(preview, m_sheet);
+    // Each reached the preview's document, which is there only from its opening to its closing.
+    std::vector<std::tuple<unsigned short, long, HostRef>> updates;
+    for (const standin::ReceivedArgument& argument : standin::TakeReceivedArguments()) {
+        if (argument.call == "SetDocumentUpdates")
+            updates.emplace_back(argument.type, argument.value, argument.document);
+    }
+    EXPECT_THAT(updates, ElementsAre(std::tuple(VT_I4, 0, preview), std::tuple(VT_I4, 1, preview)));
+}
+
 TEST(PreviewFit, CentresTheDrawingAndKeepsMarkersInside)
 {
     const auto pixel = [](const PreviewFit& fit, double x, double y) {
