@@ -8,6 +8,7 @@
 #include <functional>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(PlacedObject, TheBufferedDrawingAndTheClearedDocumentEndAtTheFirstObjectThatIsNoLongerValid)
 {
@@ -16,12 +17,12 @@ TEST_F(PlacedObject, TheBufferedDrawingAndTheClearedDocumentEndAtTheFirstObjectT
         const auto scratch = cScratchDocument::Open(L"scratch");
         ASSERT_TRUE(object.DrawFragment(false, false));
     }
-    // The buffered objects come into being only when the group is taken, so the host is told to answer for the second
-    // of them as for one that is no longer valid.
-    standin::FailCall("IsObjectValid", 2);
+    // The buffered objects come into being only when the group is taken, so the host is told to answer for the first
+    // of them as for one that is no longer valid: a walk that passed it by would still take the second.
+    standin::FailCall("IsObjectValid", 1);
     ASSERT_TRUE(object.MakeGroupFromBuffer());
     EXPECT_EQ(standin::LastFailedCall(), "IsObjectValid");
-    EXPECT_EQ(FiguresOf(object.GetMacroObject(), ObjectType::LineSegment).size(), 1u);
+    EXPECT_THAT(standin::Members(object.GetMacroObject()), IsEmpty());
 
     const auto scratch = cScratchDocument::Open(L"scratch");
     const HostRef first = standin::AddLine({0, 0}, {1, 0});
@@ -50,13 +51,17 @@ TEST_F(PlacedObject, TheOtherWalksReachTheObjectAfterOneThatIsNoLongerValid)
              const std::vector<HostRef> parts = standin::Members(beam);
              ASSERT_EQ(parts.size(), 2u);
              ASSERT_TRUE(standin::MakeInvalid(parts[0]));
-             const standin::Figure before = standin::Figures(parts[1]).at(0);
+             const std::vector<standin::Figure> before = {standin::Figures(parts[0]).at(0),
+                                                          standin::Figures(parts[1]).at(0)};
              ASSERT_TRUE(object.MirrorHotPoints(true));
-             // The beam's base point is at (100, 50), 5 above the origin of its macro object.
-             const standin::Figure after = standin::Figures(parts[1]).at(0);
-             ASSERT_EQ(after.points.size(), before.points.size());
-             for (std::size_t i = 0; i < before.points.size(); ++i)
-                 EXPECT_THAT(after.points[i], IsAt(before.points[i].x, 90 - before.points[i].y));
+             // Both parts are mirrored, the invalid one too. The beam's base point is at (100, 50), 5 above the
+             // origin of its macro object.
+             for (std::size_t part = 0; part < parts.size(); ++part) {
+                 const standin::Figure after = standin::Figures(parts[part]).at(0);
+                 ASSERT_EQ(after.points.size(), before[part].points.size());
+                 for (std::size_t i = 0; i < after.points.size(); ++i)
+                     EXPECT_THAT(after.points[i], IsAt(before[part].points[i].x, 90 - before[part].points[i].y));
+             }
          }},
         {"taking dimensions out of the group",
          [&] {
