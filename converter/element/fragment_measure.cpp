@@ -24,8 +24,11 @@ cFragmentMeasure MeasureFragment(const CElementWriter& writer, const Api5Documen
 
     cFragmentMeasure measure;
     measure.annotations = picture.annotations;
-    if (picture.objects == 0 || !GetObjectBoundingRect(picture.group, &measure.bounds))
+    if (picture.objects == 0)
         return measure;
+    // A rectangle that the host refuses measures nothing, so that no size is taken from it.
+    if (!GetObjectBoundingRect(picture.group, &measure.bounds))
+        measure.bounds = {};
     measure.width = measure.bounds.x2 - measure.bounds.x1;
     measure.height = measure.bounds.y2 - measure.bounds.y1;
     return measure;

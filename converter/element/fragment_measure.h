@@ -9,7 +9,8 @@
 class CElementWriter;
 
 struct cFragmentMeasure {
-    /// A fragment with nothing to measure counts as 1 by 1. A drawing of no extent measures 0.
+    /// A fragment with nothing to measure counts as 1 by 1. A drawing of no extent, or one whose rectangle the host
+    /// refuses, measures 0.
     double width = 1.0;
     double height = 1.0;
     cHostRect bounds;

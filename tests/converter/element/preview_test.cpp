@@ -142,6 +142,24 @@ TEST_F(Preview, ADrawingOfNoExtentMeasuresZeroAndIsPicturedAsOneByOne)
         EXPECT_EQ(picture.Ink(), ink) << drawing;
         EXPECT_EQ(picture.At(3, 60) != 0xFFFFFFu, ink > 0) << drawing;
     }
+
+    // A drawing of no width is measured and pictured as it is, at 64 pixels to its height of 10. One whose rectangle
+    // the host refuses gives no size, and is pictured as 1 by 1.
+    const std::tuple<const char*, bool, const wchar_t*, const wchar_t*, const wchar_t*> more[] = {
+        {"line 5, 0, 5, 10\n", false, L"0", L"10", L"1.5104"}, {"line 0, 0, 1, 0.5\n", true, L"0", L"0", L"15.104"}};
+    for (const auto& [drawing, refused, length, width, scale] : more) {
+        ResetRootFolder();
+        standin::StartReceivingArguments();
+        if (refused)
+            standin::FailCalls("GetObjectBoundingRect");
+        ASSERT_EQ(Write(kTable + kFolder + Sizes(L"0 0"), std::string("fragment \"Box\"\n") + drawing), L"") << drawing;
+        standin::StopFailing();
+        EXPECT_THAT(ReceivedArguments(), Contains(L"Api5RasterParam::SetScale VT_R8 " + CString(scale))) << drawing;
+        EXPECT_THAT(Attributes(),
+                    IsSupersetOf({L"5;Length;Длина;2;;=" + CString(length), L"6;Width;Ширина;2;;=" + CString(width)}))
+            << drawing;
+        EXPECT_EQ(Picture(m_png).width, 64) << drawing;
+    }
 }
 
 TEST_F(Preview, AFailedExportClosesItsDocumentAndLeavesNoPicture)
