@@ -162,6 +162,22 @@ TEST_F(Preview, ADrawingOfNoExtentMeasuresZeroAndIsPicturedAsOneByOne)
     }
 }
 
+TEST_F(Preview, ItsHatchesAreScaledAndItsLayerSetBeforeItsFrameIsDrawnAndItIsExported)
+{
+    standin::StartCallLog();
+    ASSERT_EQ(Write(kTable + kFolder + Row(L"a"),
+                    "fragment \"Box\"\nrect 0, 0, 2000, 1000\nhatch 4, 45, 0, 0, 10, 0, 10, 10\n"),
+              L"");
+    std::vector<std::string> steps;
+    for (const std::string& call : standin::TakeCallLog()) {
+        if (call == "SetObjectParameters" || call == "Api5Document2D::SetCurrentLayer" || call == "DrawStyledFrame" ||
+            call == "Api5Document2D::CreateRasterParam")
+            steps.push_back(call);
+    }
+    EXPECT_THAT(steps, ElementsAre("SetObjectParameters", "Api5Document2D::SetCurrentLayer", "DrawStyledFrame",
+                                   "Api5Document2D::CreateRasterParam"));
+}
+
 TEST_F(Preview, AFailedExportClosesItsDocumentAndLeavesNoPicture)
 {
     // Without the frame there is nothing to export, which the host finds out after it has begun the file.
